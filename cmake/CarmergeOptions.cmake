@@ -1,0 +1,27 @@
+# Compiler settings shared by every target of the project.
+add_library(carmerge_options INTERFACE)
+target_compile_options(carmerge_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+target_compile_definitions(carmerge_options INTERFACE OPENSSL_API_COMPAT=30000 OPENSSL_NO_DEPRECATED)
+if(CARMERGE_SANITIZE)
+  target_compile_options(carmerge_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                    -fno-sanitize-recover=undefined)
+  target_link_options(carmerge_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# carmerge_layer(NAME DIR DEPS...): one static library per layer, built from every source in DIR.
+function(carmerge_layer name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  carmerge_nonempty(sources ${name})
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC carmerge_options ${ARGN})
+endfunction()
+
+# A layer that has no sources yet still builds, so the layout can exist before its code.
+function(carmerge_nonempty var name)
+  if(NOT ${var})
+    set(stub "${PROJECT_BINARY_DIR}/stubs/${name}_empty.cpp")
+    file(WRITE "${stub}" "// ${name} has no sources yet\n")
+    set(${var} "${stub}" PARENT_SCOPE)
+  endif()
+endfunction()
