@@ -1,0 +1,82 @@
+#include "game/infra/scheduler.h"
+
+#include <exception>
+
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+
+namespace game {
+
+Scheduler* Scheduler::Instance = nullptr;
+
+std::map<std::string, std::shared_ptr<SchedulerData>>& Scheduler::schedulers() {
+    static std::map<std::string, std::shared_ptr<SchedulerData>> registry;
+    return registry;
+}
+
+SchedulerData::SchedulerData(std::string name_, float startInterval_, int runCount_, float timeInterval_,
+                             SchedulerCallback callback_, std::any param_)
+    : name(std::move(name_)),
+      startInterval(startInterval_),
+      runCount(runCount_),
+      timeInterval(timeInterval_),
+      callback(std::move(callback_)),
+      param(std::move(param_)) {}
+
+engine::Routine SchedulerData::RunFunction() {
+    // The registry may drop this record (Stop) while the routine runs: keep it alive until the end.
+    auto self = shared_from_this();
+    co_await engine::Seconds(startInterval);
+    for (int counter = 0;; ++counter) {
+        if (runCount > 0 && counter >= runCount) {
+            Scheduler::Stop(name);
+            co_return;
+        }
+        if (callback) {
+            try {
+                callback(param);
+            } catch (const std::exception& e) {
+                engine::Log::Error(std::string(e.what()));
+            } catch (...) {
+                engine::Log::Error("Scheduler '" + name + "': the callback threw");
+            }
+        }
+        co_await engine::Seconds(timeInterval);
+    }
+}
+
+void Scheduler::Awake() { Instance = this; }
+
+void Scheduler::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+std::shared_ptr<SchedulerData> Scheduler::CreateScheduler(const std::string& name, float startInterval, int runCount,
+                                                          float timeInterval, SchedulerCallback callback,
+                                                          std::any param) {
+    if (name.empty()) {
+        engine::Log::Error("The name is illegal");
+        return nullptr;
+    }
+    if (schedulers().count(name)) Stop(name);
+    if (!Instance) {
+        // Timers need a live component to run on; make one rather than drop the timer.
+        engine::World::Current()->CreateObject("Scheduler")->AddComponent<Scheduler>();
+    }
+    auto data = std::make_shared<SchedulerData>(name, startInterval, runCount, timeInterval, std::move(callback),
+                                                std::move(param));
+    schedulers()[name] = data;
+    data->handle = Instance->StartCoroutine(data->RunFunction());
+    return data;
+}
+
+void Scheduler::Stop(const std::string& name) {
+    auto& registry = schedulers();
+    auto found = registry.find(name);
+    if (found == registry.end()) return;
+    auto data = found->second;
+    registry.erase(found);
+    if (data->handle && Instance) Instance->StopCoroutine(data->handle);
+}
+
+}  // namespace game
