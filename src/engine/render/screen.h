@@ -1,0 +1,31 @@
+#pragma once
+// The size of the play field on screen, in pixels. Screen points have their origin at the
+// lower-left corner with y up. The window sets it (after letterboxing); headless runs keep
+// the reference portrait size.
+#include "engine/core/math.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+class Screen : public WorldService {
+public:
+    explicit Screen(World&) {}
+
+    static constexpr int kReferenceWidth = 540;
+    static constexpr int kReferenceHeight = 960;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void SetSize(int width, int height) {
+        width_ = width > 0 ? width : 1;
+        height_ = height > 0 ? height : 1;
+    }
+    float aspect() const { return static_cast<float>(width_) / static_cast<float>(height_); }
+    Vec2 size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+
+private:
+    int width_ = kReferenceWidth;
+    int height_ = kReferenceHeight;
+};
+
+}  // namespace engine
