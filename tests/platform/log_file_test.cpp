@@ -1,0 +1,81 @@
+// The log file in the data folder: what a line looks like, appending, and a game that goes on without it.
+#include "platform/log_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "support/log_capture.h"
+#include "temp_folder.h"
+
+using platform::LogFile;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> Lines(const fs::path& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+class LogFileTest : public ::testing::Test {
+  protected:
+    fs::path LogPath() const { return folder.path() / "carmerge.log"; }
+
+    testing_support::LogCapture capture;  // keeps the test's lines off stderr
+    platform_testing::TempFolder folder;
+};
+
+TEST_F(LogFileTest, EveryLineGetsATimeStampAndItsLevel) {
+    {
+        LogFile file(folder.path());
+        ASSERT_TRUE(file.IsOpen());
+        engine::Log::Info("Loaded area A2_Main");
+        engine::Log::Warning("Sorry, Ad is not available");
+        engine::Log::Error("Error writing save file!: disk full");
+    }
+    const std::vector<std::string> lines = Lines(LogPath());
+    ASSERT_EQ(lines.size(), 3u);
+    const std::regex stamp(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} )");
+    const std::vector<std::string> rest = {"[info] Loaded area A2_Main",
+                                           "[warning] Sorry, Ad is not available",
+                                           "[error] Error writing save file!: disk full"};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        EXPECT_TRUE(std::regex_search(lines[i], stamp, std::regex_constants::match_continuous));
+        EXPECT_EQ(lines[i].substr(24), rest[i]);
+    }
+}
+
+TEST_F(LogFileTest, AppendsToTheFileOfEarlierRunsAndStopsWhenClosed) {
+    {
+        LogFile file(folder.path());
+        engine::Log::Info("first run");
+    }
+    engine::Log::Info("between runs");
+    {
+        LogFile file(folder.path());
+        engine::Log::Info("second run");
+    }
+    const std::vector<std::string> lines = Lines(LogPath());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("first run"), std::string::npos);
+    EXPECT_NE(lines[1].find("second run"), std::string::npos);
+}
+
+TEST_F(LogFileTest, AFileThatCannotBeOpenedCostsOneWarningAndNothingElse) {
+    LogFile file(folder.path() / "missing");
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(capture.CountAt(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(capture.Mentions("carmerge.log"));
+    engine::Log::Info("the game goes on");
+    EXPECT_TRUE(capture.Contains("the game goes on"));
+    EXPECT_FALSE(fs::exists(folder.path() / "missing"));
+}
+
+}  // namespace
