@@ -1,6 +1,27 @@
 #include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main(int, char**) {
-    std::puts("carmerge: nothing to play yet");
+#include "app/command_line.h"
+#include "app/headless_demo.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    app::ParseResult parsed = app::ParseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "carmerge: " << parsed.error << "\n" << app::UsageText();
+        return 2;
+    }
+    const app::Options& options = parsed.options;
+    switch (options.mode) {
+        case app::Mode::Help:
+            std::cout << app::UsageText();
+            return 0;
+        case app::Mode::Play:
+        case app::Mode::Headless:
+        case app::Mode::Screenshot:
+            return app::RunHeadlessDemo(std::cout, options.seed.value_or(1));
+    }
     return 0;
 }

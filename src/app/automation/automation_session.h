@@ -1,0 +1,76 @@
+#pragma once
+// The headless automation protocol: one command per line in, one answer per line out, so a tester
+// or a tool can play the game without a window. Built-in commands step time, move the wall clock,
+// send focus and pause notices and read the log; the game adds its own (tap, drag, state …).
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/loop/headless_loop.h"
+
+namespace platform {
+class Clock;
+}
+
+namespace app {
+
+// What a command answers: one line of text, or an error that starts with "error:".
+struct CommandResult {
+    std::string text;
+    bool error = false;
+
+    static CommandResult Ok(std::string text = "ok") { return {std::move(text), false}; }
+    static CommandResult Error(std::string message) { return {"error: " + std::move(message), true}; }
+};
+
+using CommandArgs = std::vector<std::string>;
+
+class AutomationSession {
+public:
+    using Handler = std::function<CommandResult(const CommandArgs&)>;
+
+    AutomationSession(engine::World& world, platform::Clock& clock);
+
+    // Adds or replaces a command. `usage` is shown by "help".
+    void AddCommand(const std::string& name, std::string usage, Handler handler);
+
+    // Runs one line; blank lines and lines starting with '#' answer nothing (empty text).
+    CommandResult Execute(const std::string& line);
+    // Runs every line of the input, writing one answer per command. Stops at "quit", at the end of
+    // the input, or — when strict — at the first error, answering the exit status (0, or 2).
+    int Run(std::istream& in, std::ostream& out, bool strict);
+
+    bool quitRequested() const { return quit_; }
+    engine::HeadlessLoop& loop() { return loop_; }
+    engine::World& world() { return world_; }
+    // Steps frames, or — while the app is paused in the background — lets the wall clock run instead.
+    void PassFrames(int frames);
+    void PassSeconds(double seconds);
+
+private:
+    void AddBuiltInCommands();
+    CommandResult Help() const;
+
+    struct Entry {
+        std::string usage;
+        Handler handler;
+    };
+    engine::World& world_;
+    platform::Clock& clock_;
+    engine::HeadlessLoop loop_;
+    std::map<std::string, Entry> commands_;
+    std::vector<std::pair<engine::LogLevel, std::string>> logLines_;
+    engine::Log::Subscription logSubscription_;
+    bool quit_ = false;
+};
+
+// Splits a command line into words at spaces and tabs.
+std::vector<std::string> SplitWords(const std::string& line);
+// Whole numbers and decimal numbers, with the whole text required to parse.
+bool ParseInt(const std::string& text, long long& out);
+bool ParseDouble(const std::string& text, double& out);
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+// What the carmerge executable was asked to do.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class Mode { Play, Headless, Screenshot, Help };
+
+struct Options {
+    Mode mode = Mode::Play;
+    std::optional<std::uint64_t> seed;
+    std::string dataDir;         // empty: the environment or the default folder
+    std::string scriptFile;      // empty: standard input (headless) or none (screenshot)
+    std::string screenshotFile;
+    int frames = 1;              // screenshot: frames to play before the picture
+    bool strict = false;         // headless: exit with status 2 at the first bad command
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line made sense
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace app

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "app/command_line.h"
+
+using app::Mode;
+using app::ParseCommandLine;
+
+namespace {
+
+TEST(CommandLine, NoArgumentsPlays) {
+    auto r = ParseCommandLine({});
+    EXPECT_TRUE(r.error.empty());
+    EXPECT_EQ(r.options.mode, Mode::Play);
+}
+
+TEST(CommandLine, HeadlessTakesItsOptions) {
+    auto r = ParseCommandLine({"headless", "--seed", "42", "--data-dir", "/tmp/x", "--script", "s.txt", "--strict"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(r.options.mode, Mode::Headless);
+    EXPECT_EQ(r.options.seed, 42u);
+    EXPECT_EQ(r.options.dataDir, "/tmp/x");
+    EXPECT_EQ(r.options.scriptFile, "s.txt");
+    EXPECT_TRUE(r.options.strict);
+}
+
+TEST(CommandLine, ScreenshotTakesFileAndFrames) {
+    auto r = ParseCommandLine({"--screenshot", "out.png", "--frames", "30"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(r.options.mode, Mode::Screenshot);
+    EXPECT_EQ(r.options.screenshotFile, "out.png");
+    EXPECT_EQ(r.options.frames, 30);
+}
+
+TEST(CommandLine, BadArgumentsAreNamed) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    for (const Case& c : {Case{{"--seed"}, "--seed needs a whole number"},
+                          Case{{"--seed", "x1"}, "--seed needs a whole number"},
+                          Case{{"--frames", "-3"}, "--frames needs a whole number of 0 or more"},
+                          Case{{"--data-dir"}, "--data-dir needs a folder"},
+                          Case{{"--fly"}, "unknown argument: --fly"},
+                          Case{{"--seed", "1", "headless"}, "unknown argument: headless"}}) {
+        EXPECT_EQ(ParseCommandLine(c.args).error, c.error) << c.args.front();
+    }
+}
+
+}  // namespace
