@@ -16,6 +16,10 @@ struct PointerEvent {
     Vec2 screenPosition;  // pixels, origin lower-left
     Vec3 worldPosition;   // through the main camera, z = 0
     Vec2 screenDelta;     // movement since the last event of this press
+    // The pointer is over the object it was pressed on (that object, or one of its children, is
+    // what a press here would reach). Always true on the press; a button clicks only when it is
+    // still true on the release.
+    bool overPressedObject = false;
 };
 
 // Something drawn above the world that can take the pointer first (a UI canvas).
