@@ -35,18 +35,22 @@ char* WriteWholeDigits(char* out, char* end, double rounded) {
     return std::to_chars(out, end, rounded, std::chars_format::fixed).ptr;
 }
 
-// Copies a run of digits with the group separator between every three, counted from the right.
-char* WriteGrouped(char* out, const char* digits, std::size_t count) {
-    std::size_t lead = count % 3 == 0 ? 3 : count % 3;
-    std::memcpy(out, digits, lead);
-    out += lead;
-    for (std::size_t i = lead; i < count; i += 3) {
-        std::memcpy(out, g_separator.bytes, g_separator.size);
-        out += g_separator.size;
-        std::memcpy(out, digits + i, 3);
-        out += 3;
+// Puts the group separator between every three digits of [begin, end), counted from the right,
+// moving the digits up in place; returns the new end.
+char* GroupDigits(char* begin, char* end) {
+    auto count = static_cast<std::size_t>(end - begin);
+    if (count <= 3 || g_separator.size == 0) return end;
+    std::size_t separators = (count - 1) / 3;
+    char* grouped = end + separators * g_separator.size;
+    char* to = grouped;
+    for (std::size_t i = 0; i < separators; ++i) {
+        to -= 3;
+        end -= 3;
+        std::memmove(to, end, 3);
+        to -= g_separator.size;
+        std::memcpy(to, g_separator.bytes, g_separator.size);
     }
-    return out;
+    return grouped;
 }
 
 // The mantissa rounded half away from zero, grouped, with its sign; out has kTextCapacity room.
@@ -61,9 +65,7 @@ char* WriteRoundedMantissa(char* out, double mantissa) {
         std::memcpy(out, "inf", 3);
         return out + 3;
     }
-    char digits[400];
-    char* digitsEnd = WriteWholeDigits(digits, digits + sizeof digits, rounded);
-    return WriteGrouped(out, digits, static_cast<std::size_t>(digitsEnd - digits));
+    return GroupDigits(out, WriteWholeDigits(out, out + kTextCapacity / 2, rounded));
 }
 
 // Two decimals, halves away from zero. std::to_chars rounds exact ties to even; with two decimals
@@ -119,10 +121,59 @@ int64_t TruncateToInt64(double x) {
     return static_cast<int64_t>(x);
 }
 
+// Moves the exponent down to a multiple of three (integer % keeps the sign, so -1 becomes -3),
+// scaling the mantissa up to match; returns the steps taken, at most two.
+[[gnu::always_inline]] inline int AlignToThree(double& mantissa, int64_t& exponent) {
+    int steps = 0;
+    while (exponent % 3 != 0) {
+        exponent -= 1;
+        mantissa *= 10;
+        ++steps;
+    }
+    return steps;
+}
+
+// The normal form of a mantissa at an exponent, in at most 100 scaling steps shared by all four
+// stages; returns the steps taken. Inlined, so the arithmetic stays in registers.
+[[gnu::always_inline]] inline int ScaleToNormalForm(double& mantissa, int64_t& exponent) {
+    int steps = 0;
+    while (mantissa > kMillion && steps < kSafetyCap) {
+        mantissa /= kThousand;
+        exponent += 3;
+        ++steps;
+    }
+    // Small mantissas borrow from the exponent until they show at least four digits.
+    if (mantissa < kThousand) {
+        while (exponent >= 3 && steps < kSafetyCap) {
+            exponent -= 3;
+            mantissa *= kThousand;
+            ++steps;
+            if (!(mantissa < kThousand)) break;
+        }
+    }
+    while (exponent % 3 != 0 && steps < kSafetyCap) {
+        exponent -= 1;
+        mantissa *= 10;
+        ++steps;
+    }
+    if (exponent < 0) {
+        while (steps < kSafetyCap) {
+            exponent += 1;
+            mantissa /= 10;
+            ++steps;
+            if (exponent >= 0) break;
+        }
+    }
+    return steps;
+}
+
 }  // namespace
 
 // ---- step counter ------------------------------------------------------------------------------
 
+// Every scaling loop counts its steps in a local and hands the count to the shared counter when it
+// ends. A loop always ends at the step that reaches the cap, so the log line is written at the
+// same moment as if each step had written the counter.
 void Value::SetSafety(int steps) {
     _safety = steps;
     if (steps >= kSafetyCap) engine::Log::Error("Safety triggered!");
@@ -137,49 +188,15 @@ double Value::value() {
     return coreValue;
 }
 
-void Value::value(double mantissa) { Normalise(mantissa); }
-
-void Value::Normalise(double mantissa) {
+void Value::value(double mantissa) {
+    int64_t exponent = coreExponent;
+    int steps = ScaleToNormalForm(mantissa, exponent);
     coreValue = mantissa;
-    SetSafety(0);
-    while (coreValue > kMillion && _safety < kSafetyCap) {
-        coreValue /= kThousand;
-        coreExponent += 3;
-        CountStep();
-    }
-    // Small mantissas borrow from the exponent until they show at least four digits.
-    if (coreValue < kThousand) {
-        while (coreExponent >= 3 && _safety < kSafetyCap) {
-            coreExponent -= 3;
-            coreValue *= kThousand;
-            CountStep();
-            if (!(coreValue < kThousand)) break;
-        }
-    }
-    while (coreExponent % 3 != 0 && _safety < kSafetyCap) {
-        coreExponent -= 1;
-        coreValue *= 10;
-        CountStep();
-    }
-    if (coreExponent < 0) {
-        while (_safety < kSafetyCap) {
-            coreExponent += 1;
-            coreValue /= 10;
-            CountStep();
-            if (coreExponent >= 0) break;
-        }
-    }
+    coreExponent = exponent;
+    SetSafety(steps);
 }
 
-void Value::Regenerate() {
-    SetSafety(0);
-    // Integer % keeps the sign, so a negative exponent moves down: -1 becomes -3.
-    while (coreExponent % 3 != 0) {
-        coreExponent -= 1;
-        coreValue *= 10;
-        CountStep();
-    }
-}
+void Value::Regenerate() { SetSafety(AlignToThree(coreValue, coreExponent)); }
 
 void Value::SetValue(Value v) {
     coreValue = v.coreValue;
@@ -190,85 +207,111 @@ void Value::SetValue(Value v) {
 // ---- arithmetic --------------------------------------------------------------------------------
 
 void Value::AddValue(Value v) {
+    double mantissa;
+    int64_t exponent;
     if (coreExponent == v.coreExponent) {
-        Normalise(coreValue + v.coreValue);
+        mantissa = coreValue + v.coreValue;
+        exponent = coreExponent;
     } else {
-        Value lo = coreExponent < v.coreExponent ? *this : v;
-        Value hi = coreExponent < v.coreExponent ? v : *this;
+        const bool thisIsLower = coreExponent < v.coreExponent;
+        const double loMantissa = thisIsLower ? coreValue : v.coreValue;
+        const int64_t loExponent = thisIsLower ? coreExponent : v.coreExponent;
+        double hiMantissa = thisIsLower ? v.coreValue : coreValue;
+        int64_t k = (thisIsLower ? v.coreExponent : coreExponent) - 1;
         // Bring the larger operand down towards the smaller one's exponent. Past 100 steps it stops
         // part-way, so an addend too small to matter is added at the wrong scale and lost in
         // rounding, rather than the loop running on.
-        SetSafety(0);
-        int64_t k = hi.coreExponent - 1;
+        int steps = 0;
         while (true) {
-            hi.coreValue *= 10;
-            CountStep();
-            if (k <= lo.coreExponent) break;
-            if (_safety >= kSafetyCap) break;
+            hiMantissa *= 10;
+            ++steps;
+            if (k <= loExponent) break;
+            if (steps >= kSafetyCap) break;
             --k;
         }
-        coreExponent = k;
-        Normalise(lo.coreValue + hi.coreValue);
+        SetSafety(steps);
+        mantissa = loMantissa + hiMantissa;
+        exponent = k;
     }
+    SetSafety(ScaleToNormalForm(mantissa, exponent));
     // A capped normalisation can leave the exponent off the grid of three; put it back. The counter
-    // is reset but these steps are not counted.
+    // is reset, and these at most two steps are not counted.
     SetSafety(0);
-    while (coreExponent % 3 != 0 && _safety < kSafetyCap) {
-        --coreExponent;
-        coreValue *= 10;
+    while (exponent % 3 != 0) {
+        --exponent;
+        mantissa *= 10;
     }
+    coreValue = mantissa;
+    coreExponent = exponent;
 }
 
 void Value::SubtractValue(Value v) {
     double subtrahend = v.coreValue;
-    int64_t exponent = v.coreExponent;
-    if (exponent < coreExponent) {
-        SetSafety(0);
-        while (exponent < coreExponent && _safety < kSafetyCap) {
-            CountStep();
-            ++exponent;
+    int64_t subtrahendExponent = v.coreExponent;
+    if (subtrahendExponent < coreExponent) {
+        int steps = 0;
+        while (subtrahendExponent < coreExponent && steps < kSafetyCap) {
+            ++steps;
+            ++subtrahendExponent;
             subtrahend /= 10;
         }
+        SetSafety(steps);
     }
-    if (exponent > coreExponent) {
-        SetSafety(0);
-        while (exponent > coreExponent && _safety < kSafetyCap) {
-            CountStep();
-            --exponent;
+    if (subtrahendExponent > coreExponent) {
+        int steps = 0;
+        while (subtrahendExponent > coreExponent && steps < kSafetyCap) {
+            ++steps;
+            --subtrahendExponent;
             subtrahend *= 10;
         }
+        SetSafety(steps);
     }
-    coreValue -= subtrahend;
-    Regenerate();
-    Normalise(coreValue);
+    // No clamping at zero: spending more than the balance shows as a negative amount.
+    double mantissa = coreValue - subtrahend;
+    int64_t exponent = coreExponent;
+    SetSafety(AlignToThree(mantissa, exponent));
+    SetSafety(ScaleToNormalForm(mantissa, exponent));
+    coreValue = mantissa;
+    coreExponent = exponent;
 }
 
 void Value::MultiplyValue(Value v) {
-    coreValue *= v.coreValue;
-    coreExponent += v.coreExponent;
-    Regenerate();
-    Normalise(coreValue);
+    double mantissa = coreValue * v.coreValue;
+    int64_t exponent = coreExponent + v.coreExponent;
+    SetSafety(AlignToThree(mantissa, exponent));
+    SetSafety(ScaleToNormalForm(mantissa, exponent));
+    coreValue = mantissa;
+    coreExponent = exponent;
 }
 
 void Value::DivideValue(Value v) {
+    double mantissa = coreValue;
+    int64_t exponent = coreExponent;
     // A zero divisor leaves the amount as it is: a price or rate of nothing must not wipe a balance.
     if (v.coreValue != 0) {
-        coreValue /= v.coreValue;
-        coreExponent -= v.coreExponent;
+        mantissa /= v.coreValue;
+        exponent -= v.coreExponent;
     }
-    Regenerate();
-    Normalise(coreValue);
+    SetSafety(AlignToThree(mantissa, exponent));
+    SetSafety(ScaleToNormalForm(mantissa, exponent));
+    coreValue = mantissa;
+    coreExponent = exponent;
 }
 
 // ---- ordering ----------------------------------------------------------------------------------
 
 void Value::ToScientific(Value& v) {
-    SetSafety(0);
-    while (v.coreValue >= 10 && _safety < kSafetyCap) {
-        v.coreValue /= 10;
-        v.coreExponent += 1;
-        CountStep();
+    double mantissa = v.coreValue;
+    int64_t exponent = v.coreExponent;
+    int steps = 0;
+    while (mantissa >= 10 && steps < kSafetyCap) {
+        mantissa /= 10;
+        exponent += 1;
+        ++steps;
     }
+    v.coreValue = mantissa;
+    v.coreExponent = exponent;
+    SetSafety(steps);
 }
 
 bool Value::ScientificOrder(Value& left, Value& right, bool less) {

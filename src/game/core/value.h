@@ -28,9 +28,9 @@ public:
 
     Value() = default;
     // Whole numbers, ints and floats become amounts through this conversion everywhere in the game.
-    Value(double amount);  // NOLINT(google-explicit-constructor)
+    Value(double amount);
     // Both fields exactly as given, without normalising: a saved pair comes back as it was written.
-    Value(double mantissa, int64_t exponent) : coreValue(mantissa), coreExponent(exponent) {}
+    explicit Value(double mantissa, int64_t exponent) : coreValue(mantissa), coreExponent(exponent) {}
 
     // The step counter that bounds every scaling loop. Setting it to 100 or more logs
     // "Safety triggered!" once per setting.
@@ -80,9 +80,6 @@ public:
     friend bool operator>=(Value left, Value right) { return left > right || left == right; }
 
 private:
-    static void CountStep() { SetSafety(_safety + 1); }
-    // Writing the mantissa: scale into the normal form, at most 100 steps in all.
-    void Normalise(double mantissa);
     // Scientific form for the ordering: mantissa below 10, the exponent taking the steps.
     static void ToScientific(Value& v);
     static bool ScientificOrder(Value& left, Value& right, bool less);

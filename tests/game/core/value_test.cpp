@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
 #include <unordered_set>
@@ -204,6 +206,153 @@ TEST(ValueArithmetic, InPlaceOperationsChangeOnlyTheReceiver) {
     balance.DivideValue(Value(2'001.5, 3));
     ExpectFields(balance, 1, 0);
     ExpectFields(price, 250, 0);
+}
+
+// The arithmetic written out step by step, with every counter step written through the setter,
+// as an independent reference: the real operations must give the same bits, the same counter and
+// the same number of log lines.
+class ReferenceArithmetic {
+public:
+    struct Result {
+        double mantissa;
+        int64_t exponent;
+        int counter;
+        int logs;
+    };
+
+    Result Run(Op op, Value t, Value v) {
+        counter_ = 0;
+        logs_ = 0;
+        m_ = t.coreValue;
+        e_ = t.coreExponent;
+        switch (op) {
+            case Op::Add: Add(v); break;
+            case Op::Subtract: Subtract(v); break;
+            case Op::Multiply:
+                m_ *= v.coreValue;
+                e_ += v.coreExponent;
+                Align();
+                Normalise(m_);
+                break;
+            case Op::Divide:
+                if (v.coreValue != 0) {
+                    m_ /= v.coreValue;
+                    e_ -= v.coreExponent;
+                }
+                Align();
+                Normalise(m_);
+                break;
+        }
+        return {m_, e_, counter_, logs_};
+    }
+
+private:
+    void Set(int n) {
+        counter_ = n;
+        if (n >= 100) ++logs_;
+    }
+    void Step() { Set(counter_ + 1); }
+
+    void Normalise(double m) {
+        m_ = m;
+        Set(0);
+        while (m_ > 1e6 && counter_ < 100) { m_ /= 1000; e_ += 3; Step(); }
+        if (m_ < 1000) {
+            for (;;) {
+                if (e_ < 3 || counter_ >= 100) break;
+                e_ -= 3; m_ *= 1000; Step();
+                if (!(m_ < 1000)) break;
+            }
+        }
+        while (e_ % 3 != 0 && counter_ < 100) { e_ -= 1; m_ *= 10; Step(); }
+        if (e_ < 0) {
+            for (;;) {
+                if (counter_ >= 100) break;
+                e_ += 1; m_ /= 10; Step();
+                if (e_ >= 0) break;
+            }
+        }
+    }
+    void Align() {
+        Set(0);
+        while (e_ % 3 != 0) { e_ -= 1; m_ *= 10; Step(); }
+    }
+    void Add(Value v) {
+        if (e_ == v.coreExponent) {
+            Normalise(m_ + v.coreValue);
+        } else {
+            Value t(m_, e_);
+            Value lo = t.coreExponent < v.coreExponent ? t : v;
+            Value hi = t.coreExponent < v.coreExponent ? v : t;
+            Set(0);
+            int64_t k = hi.coreExponent - 1;
+            for (;;) {
+                hi.coreValue *= 10; Step();
+                if (k <= lo.coreExponent || counter_ >= 100) break;
+                --k;
+            }
+            e_ = k;
+            Normalise(lo.coreValue + hi.coreValue);
+        }
+        Set(0);
+        while (e_ % 3 != 0 && counter_ < 100) { e_ -= 1; m_ *= 10; }
+    }
+    void Subtract(Value v) {
+        double a = v.coreValue;
+        int64_t x = v.coreExponent;
+        if (x < e_) {
+            Set(0);
+            while (x < e_ && counter_ < 100) { Step(); ++x; a /= 10; }
+        }
+        if (x > e_) {
+            Set(0);
+            while (x > e_ && counter_ < 100) { Step(); --x; a *= 10; }
+        }
+        m_ -= a;
+        Align();
+        Normalise(m_);
+    }
+
+    double m_ = 0;
+    int64_t e_ = 0;
+    int counter_ = 0;
+    int logs_ = 0;
+};
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b)); }
+
+TEST(ValueArithmetic, AgreesBitForBitWithTheStepByStepReference) {
+    std::mt19937_64 random(20240611);
+    std::uniform_real_distribution<double> digits(0.0, 40.0);
+    std::uniform_int_distribution<int> pick(0, 9);
+    std::uniform_int_distribution<int64_t> anyExponent(-120, 420);
+    const double awkward[] = {0, -0.0, 0.5, 999.9999999999999, 1000, 1'000'000, 1'000'000.0000000001, -1,
+                              -1'000'000, 1e-300, 1e300, kInf, kNaN};
+    auto draw = [&]() -> Value {
+        switch (pick(random)) {
+            case 0: return Value(awkward[random() % std::size(awkward)], anyExponent(random));
+            case 1: return Value(std::pow(10.0, digits(random)) * (random() % 2 ? 1 : -1), anyExponent(random));
+            case 2: return -std::pow(10.0, digits(random) / 4);
+            default: return std::pow(10.0, digits(random));  // normal form, the everyday case
+        }
+    };
+    ReferenceArithmetic reference;
+    LogCapture log;
+    for (int i = 0; i < 50'000; ++i) {
+        Value a = draw();
+        Value b = draw();
+        for (Op op : {Op::Add, Op::Subtract, Op::Multiply, Op::Divide}) {
+            ReferenceArithmetic::Result expected = reference.Run(op, a, b);
+            log.Clear();
+            Value::SetSafety(-1);
+            Value actual = Apply(op, a, b);
+            ASSERT_TRUE(SameBits(actual.coreValue, expected.mantissa) && actual.coreExponent == expected.exponent)
+                << "op " << static_cast<int>(op) << " on " << Fields(a) << ", " << Fields(b) << ": got "
+                << Fields(actual) << ", step by step " << Fields(Value(expected.mantissa, expected.exponent));
+            ASSERT_EQ(Value::safety(), expected.counter) << Fields(a) << ", " << Fields(b);
+            ASSERT_EQ(log.Count(kSafetyLine), expected.logs) << Fields(a) << ", " << Fields(b);
+        }
+    }
 }
 
 // ---- step counter ------------------------------------------------------------------------------
