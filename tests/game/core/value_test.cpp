@@ -30,7 +30,7 @@ std::string Fields(const Value& v) {
     return text.str();
 }
 
-// Exact field comparison: the loops are specified step by step, so their results are exact doubles.
+// Exact field comparison: every scaling step is one fixed double operation, so results are exact.
 void ExpectFields(const Value& actual, double mantissa, int64_t exponent) {
     EXPECT_EQ(actual.coreValue, mantissa) << Fields(actual);
     EXPECT_EQ(actual.coreExponent, exponent) << Fields(actual);
