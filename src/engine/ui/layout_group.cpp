@@ -1,0 +1,49 @@
+#include "engine/ui/layout_group.h"
+
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+void LayoutGroup::Awake() { EnsureRectTransform(gameObject()); }
+
+std::vector<RectTransform*> LayoutGroup::LayoutChildren(const RectTransform& self) {
+    std::vector<RectTransform*> children;
+    for (Transform* child : self.transform().children())
+        if (auto* rect = child->gameObject().GetComponent<RectTransform>(); rect && TakesPartInLayout(*rect))
+            children.push_back(rect);
+    return children;
+}
+
+float LayoutGroup::AlignmentOn(Axis axis) const {
+    return axis == Axis::Horizontal ? HorizontalFraction(childAlignment) : VerticalFractionFromTop(childAlignment);
+}
+
+float LayoutGroup::StartOffset(const RectTransform& self, Axis axis, float required) const {
+    bool across = axis == Axis::Horizontal;
+    float available = Along(self.size(), axis);
+    float surplus = available - (required + (across ? padding.horizontal() : padding.vertical()));
+    return (across ? padding.left : padding.top) + surplus * AlignmentOn(axis);
+}
+
+void LayoutGroup::PlaceAlong(RectTransform& child, Axis axis, float position, float size) {
+    Vec2 min = child.anchorMin(), max = child.anchorMax(), sizeDelta = child.sizeDelta();
+    Vec2 anchored = child.anchoredPosition(), pivot = child.pivot();
+    if (axis == Axis::Horizontal) {
+        min.x = max.x = 0;
+        sizeDelta.x = size;
+        anchored.x = position + size * pivot.x;
+    } else {
+        min.y = max.y = 1;
+        sizeDelta.y = size;
+        anchored.y = -position - size * (1 - pivot.y);
+    }
+    if (min != child.anchorMin() || max != child.anchorMax()) child.SetAnchors(min, max);
+    if (sizeDelta != child.sizeDelta()) child.SetSizeDelta(sizeDelta);
+    child.SetAnchoredPosition(anchored);
+}
+
+void LayoutGroup::PlaceAlong(RectTransform& child, Axis axis, float position) {
+    PlaceAlong(child, axis, position, Along(child.sizeDelta(), axis));
+}
+
+}  // namespace engine

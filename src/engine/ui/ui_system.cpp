@@ -1,0 +1,76 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
+
+namespace engine {
+
+UiSystem::UiSystem(World& world) : world_(world) {
+    renderStage_ = world_.stage(Stage::Render).Subscribe([this] { Layout(); });
+}
+
+void UiSystem::Register(RectTransform* rect) {
+    std::erase_if(rects_, [](const Ref<RectTransform>& r) { return !r; });
+    if (std::find(rects_.begin(), rects_.end(), rect) == rects_.end()) rects_.emplace_back(rect);
+}
+
+void UiSystem::Unregister(RectTransform* rect) {
+    std::erase_if(rects_, [rect](const Ref<RectTransform>& r) { return !r || r.get() == rect; });
+}
+
+void UiSystem::Register(Canvas* canvas) {
+    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
+    if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) canvases_.emplace_back(canvas);
+}
+
+void UiSystem::Unregister(Canvas* canvas) {
+    std::erase_if(canvases_, [canvas](const Ref<Canvas>& c) { return !c || c.get() == canvas; });
+}
+
+std::vector<Canvas*> UiSystem::RootCanvases() {
+    std::vector<Canvas*> roots;
+    for (const Ref<Canvas>& ref : canvases_)
+        if (Canvas* c = ref.get(); c && c->isActiveAndEnabled() && !c->destroyRequested() && c->isRootCanvas())
+            roots.push_back(c);
+    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->drawKey() < b->drawKey(); });
+    return roots;
+}
+
+void UiSystem::Layout() {
+    std::vector<RectTransform*> roots;
+    for (const Ref<RectTransform>& ref : rects_)
+        if (RectTransform* rt = ref.get(); rt && rt->isRoot() && rt->isActiveAndEnabled()) roots.push_back(rt);
+    // Held as Refs: a slider's or a scroll list's listener may destroy or disable parts of the UI.
+    std::vector<Ref<RectTransform>> held(roots.begin(), roots.end());
+    for (const Ref<RectTransform>& ref : held)
+        if (RectTransform* rt = ref.get()) LayoutTree(*rt);
+}
+
+void UiSystem::LayoutTree(RectTransform& root) {
+    GameObject& object = root.gameObject();
+    if (!object.activeInHierarchy() || object.destroyRequested()) return;
+    if (root.isRoot())
+        if (Canvas* canvas = object.GetComponent<Canvas>()) canvas->UpdatePlacement();
+    if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) fitter->Fit(root);
+    root.ApplyPlacement();
+    if (auto* group = object.GetComponent<LayoutGroup>(); group && group->enabled()) group->Arrange(root);
+    for (Slider* slider : object.GetComponents<Slider>()) slider->UpdateVisuals();
+    for (Selectable* selectable : object.GetComponents<Selectable>()) selectable->RefreshTint();
+
+    std::vector<Transform*> children = object.transform().children();
+    for (Transform* child : children)
+        if (auto* rect = child->gameObject().GetComponent<RectTransform>()) LayoutTree(*rect);
+
+    if (auto* scroll = object.GetComponent<ScrollRect>(); scroll && scroll->isActiveAndEnabled())
+        scroll->ClampContent();
+}
+
+}  // namespace engine
