@@ -38,9 +38,9 @@ struct DrawItem {
     DrawKind kind = DrawKind::Sprite;
     const Component* source = nullptr;  // what made the item; valid until the frame's destruction
 
-    std::string sprite;  // picture by name
-    Affine transform;    // local units to world units (world list) or to screen pixels (overlay list)
-    Rect rect;           // the quad, in local units
+    std::string sprite;   // picture by name
+    Affine transform;     // local units to world units (world list) or to screen pixels (overlay list)
+    Rect rect;            // the quad, in local units
     Rect uv{0, 0, 1, 1};  // the part of the picture drawn into rect, 0..1 from its lower-left corner
     Color color;          // tint and opacity, already multiplied by any fading group
     bool flipX = false;

@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 class Collector {
-public:
+  public:
     Collector(World& world, DrawList& list, int& sequence)
         : layers_(world.Service<SortingLayers>()), list_(list), sequence_(sequence) {}
 
@@ -33,7 +33,7 @@ public:
         for (Transform* child : children) Visit(child->gameObject());
     }
 
-private:
+  private:
     DrawItem Start(DrawKind kind, const Renderer& renderer) {
         DrawItem item;
         item.kind = kind;
@@ -85,7 +85,8 @@ private:
         item.firstTrailVertex = first;
         item.trailVertexCount = count;
         std::vector<Vec2> flat;
-        for (int i = first; i < first + count; ++i) flat.push_back(vertices[static_cast<size_t>(i)].position.xy());
+        for (int i = first; i < first + count; ++i)
+            flat.push_back(vertices[static_cast<size_t>(i)].position.xy());
         item.rect = BoundsOf(flat.data(), count);
         item.depth = vertices.back().position.z;
         Add(std::move(item));
@@ -93,7 +94,8 @@ private:
 
     void AddParticles(const ParticleSystem& system) {
         if (system.particles().empty()) return;
-        Affine space = system.simulationSpace == SimulationSpace::Local ? system.transform().localToWorld() : Affine{};
+        Affine space =
+            system.simulationSpace == SimulationSpace::Local ? system.transform().localToWorld() : Affine{};
         for (const Particle& p : system.particles()) {
             float size = system.SizeOf(p);
             Color color = system.ColorOf(p);

@@ -13,7 +13,7 @@ namespace {
 // Seeds for systems that pick their own: a counter per world, so the same scene built the same
 // way gets the same effects, without drawing from (and so shifting) the game's random numbers.
 class ParticleSeeds : public WorldService {
-public:
+  public:
     explicit ParticleSeeds(World&) {}
     std::uint64_t Next() {
         // splitmix64 step: neighbouring counters give unrelated seeds.
@@ -23,11 +23,13 @@ public:
         return z ^ (z >> 31);
     }
 
-private:
+  private:
     std::uint64_t state_ = 0;
 };
 
-constexpr Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+constexpr Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 constexpr float kMinimumDuration = 0.001f;
 constexpr int kMaximumCyclesPerStep = 1000;  // a long stall on a very short cycle stops here
@@ -38,7 +40,9 @@ void ParticleSystem::Awake() {
     random_.Seed(useAutoRandomSeed ? world().Service<ParticleSeeds>().Next() : randomSeed);
 }
 
-void ParticleSystem::OnEnable() { autoPlayPending_ = true; }
+void ParticleSystem::OnEnable() {
+    autoPlayPending_ = true;
+}
 
 void ParticleSystem::Update() {
     // Deferred to the first frame so a builder can still switch playOnAwake off after adding it.
@@ -142,7 +146,8 @@ void ParticleSystem::Simulate(float seconds) {
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
     if (!particles_.empty()) {
         Vec3 gravity{0, -kGravity * gravityModifier, 0};
-        if (simulationSpace == SimulationSpace::Local) gravity = transform().worldToLocal().ApplyVector(gravity);
+        if (simulationSpace == SimulationSpace::Local)
+            gravity = transform().worldToLocal().ApplyVector(gravity);
         for (Particle& p : particles_) {
             p.velocity += gravity * seconds;
             p.position += p.velocity * seconds;

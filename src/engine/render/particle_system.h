@@ -57,7 +57,7 @@ struct Particle {
 };
 
 class ParticleSystem : public Renderer {
-public:
+  public:
     static constexpr float kGravity = 9.81f;
 
     // Main settings.
@@ -119,7 +119,7 @@ public:
     void Update() override;
     void LateUpdate() override;
 
-private:
+  private:
     void Restart();
     void EmitOne();
     void EmitBurstsUpTo(float cycleTime);

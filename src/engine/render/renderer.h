@@ -8,7 +8,7 @@
 namespace engine {
 
 class Renderer : public Component {
-public:
+  public:
     std::string sortingLayerName = SortingLayers::kDefault;
     int sortingOrder = 0;  // within the layer, higher is drawn later (on top)
 };

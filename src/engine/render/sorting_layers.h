@@ -10,7 +10,7 @@
 namespace engine {
 
 class SortingLayers : public WorldService {
-public:
+  public:
     static constexpr const char* kDefault = "Default";
 
     explicit SortingLayers(World&) : names_{kDefault} {}
@@ -26,7 +26,7 @@ public:
     // The index to draw with: an unknown name draws on "Default", with one warning per name.
     int Resolve(const std::string& name);
 
-private:
+  private:
     std::vector<std::string> names_;
     std::unordered_set<std::string> warned_;
 };

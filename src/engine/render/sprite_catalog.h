@@ -12,7 +12,7 @@
 namespace engine {
 
 class SpriteCatalog : public WorldService {
-public:
+  public:
     explicit SpriteCatalog(World&) {}
 
     // A size that is not positive in both directions is ignored.
@@ -20,7 +20,7 @@ public:
     std::optional<Vec2> PixelSize(const std::string& name) const;
     bool Contains(const std::string& name) const { return sizes_.count(name) > 0; }
 
-private:
+  private:
     std::unordered_map<std::string, Vec2> sizes_;
 };
 

@@ -10,9 +10,10 @@
 namespace engine {
 
 class SpriteRenderer : public Renderer {
-public:
+  public:
     SpriteRenderer() = default;
-    explicit SpriteRenderer(std::string sprite, Vec2 worldSize = {1, 1}) : size(worldSize), sprite_(std::move(sprite)) {}
+    explicit SpriteRenderer(std::string sprite, Vec2 worldSize = {1, 1})
+        : size(worldSize), sprite_(std::move(sprite)) {}
 
     // Empty: nothing is drawn.
     const std::string& sprite() const { return sprite_; }
@@ -25,7 +26,7 @@ public:
     bool flipX = false;
     bool flipY = false;
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
-    SliceBorder sliceBorder;     // Sliced: picture pixels kept unstretched at each edge
+    SliceBorder sliceBorder;    // Sliced: picture pixels kept unstretched at each edge
     float pixelsPerUnit = 100;  // Sliced and Tiled: picture pixels per world unit
 
     // The quad in the object's local units.
@@ -33,7 +34,7 @@ public:
     // Enabled, on an active object, with a picture, some opacity and some size.
     bool IsVisible() const;
 
-private:
+  private:
     std::string sprite_;
     Color color_ = Color::White();
 };

@@ -8,12 +8,18 @@
 namespace engine {
 
 namespace {
-float AgeFraction(float age, float time) { return time > 0 ? Clamp01(age / time) : 1; }
+float AgeFraction(float age, float time) {
+    return time > 0 ? Clamp01(age / time) : 1;
+}
 }  // namespace
 
-float TrailRenderer::WidthAt(float age) const { return Lerp(startWidth, endWidth, AgeFraction(age, time)); }
+float TrailRenderer::WidthAt(float age) const {
+    return Lerp(startWidth, endWidth, AgeFraction(age, time));
+}
 
-Color TrailRenderer::ColorAt(float age) const { return Color::Lerp(startColor, endColor, AgeFraction(age, time)); }
+Color TrailRenderer::ColorAt(float age) const {
+    return Color::Lerp(startColor, endColor, AgeFraction(age, time));
+}
 
 void TrailRenderer::Advance(float seconds) {
     for (Point& p : points_) p.age += seconds;
@@ -24,6 +30,8 @@ void TrailRenderer::Advance(float seconds) {
         points_.push_back({head, 0});
 }
 
-void TrailRenderer::LateUpdate() { Advance(world().time().deltaTime); }
+void TrailRenderer::LateUpdate() {
+    Advance(world().time().deltaTime);
+}
 
 }  // namespace engine

@@ -11,13 +11,13 @@
 namespace engine {
 
 class TrailRenderer : public Renderer {
-public:
+  public:
     struct Point {
         Vec3 position;  // world units
         float age = 0;  // seconds since it was recorded
     };
 
-    float time = 5;  // seconds a point lasts; the trail's length
+    float time = 5;        // seconds a point lasts; the trail's length
     float startWidth = 1;  // at the head (the object)
     float endWidth = 0;    // at the tail (points `time` old)
     Color startColor = Color::White();
@@ -38,7 +38,7 @@ public:
 
     void LateUpdate() override;
 
-private:
+  private:
     std::vector<Point> points_;
 };
 

@@ -10,7 +10,7 @@ namespace engine {
 class ScrollRect;
 
 class Button : public Selectable {
-public:
+  public:
     UiEvent<> onClick;
 
     // A click as a tap would make it; nothing when the button is not interactable.
@@ -20,10 +20,10 @@ public:
     void OnPointerDrag(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
 
-protected:
+  protected:
     void Released(const PointerEvent& event, bool overThis) override;
 
-private:
+  private:
     Ref<ScrollRect> scroll_;  // the list this press is also offered to
 };
 

@@ -32,7 +32,9 @@ void Canvas::OnDisable() {
     world().Service<UiSystem>().Unregister(this);
 }
 
-RectTransform& Canvas::rectTransform() { return EnsureRectTransform(gameObject()); }
+RectTransform& Canvas::rectTransform() {
+    return EnsureRectTransform(gameObject());
+}
 
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform().parent(); t; t = t->parent())
@@ -126,11 +128,14 @@ Affine WorldToScreenFor(const Canvas* canvas, World& world) {
     return camera ? CameraWorldToScreen(*camera) : Affine{};
 }
 
-Affine Canvas::worldToScreen() const { return WorldToScreenFor(this, world()); }
+Affine Canvas::worldToScreen() const {
+    return WorldToScreenFor(this, world());
+}
 
 std::int64_t Canvas::drawKey() const {
     bool overlay = effectiveRenderMode() == CanvasRenderMode::ScreenSpaceOverlay;
-    std::int64_t layer = overlay ? 0 : std::max(world().Service<SortingLayers>().IndexOf(sortingLayerName), 0);
+    std::int64_t layer =
+        overlay ? 0 : std::max(world().Service<SortingLayers>().IndexOf(sortingLayerName), 0);
     std::int64_t order = std::clamp(sortingOrder, -32768, 32767) + 32768;
     std::int64_t made = static_cast<std::int64_t>(std::min<std::uint64_t>(serial_, 0xFFFFFF));
     return (static_cast<std::int64_t>(overlay) << 62) | (layer << 40) | (order << 24) | made;

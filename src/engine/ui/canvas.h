@@ -29,9 +29,9 @@ enum class ScreenMatchMode {
 };
 
 class Canvas : public Component, public ScreenHitTester {
-public:
+  public:
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
-    Ref<Camera> worldCamera;  // ScreenSpaceCamera: null means the main camera
+    Ref<Camera> worldCamera;   // ScreenSpaceCamera: null means the main camera
     float planeDistance = 10;  // ScreenSpaceCamera: how far in front of the camera, along z
 
     // Camera and world-space canvases sort with the sprites; overlay canvases only among themselves.
@@ -76,7 +76,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     std::uint64_t serial_ = 0;
     bool registered_ = false;
 };

@@ -9,7 +9,7 @@
 namespace engine {
 
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha() const { return alpha_; }
     void SetAlpha(float alpha) { alpha_ = Clamp01(alpha); }
 
@@ -17,7 +17,7 @@ public:
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
 
-private:
+  private:
     float alpha_ = 1;
 };
 

@@ -5,8 +5,12 @@
 
 namespace engine {
 
-RectTransform& Graphic::rectTransform() { return EnsureRectTransform(gameObject()); }
+RectTransform& Graphic::rectTransform() {
+    return EnsureRectTransform(gameObject());
+}
 
-void Graphic::Awake() { EnsureRectTransform(gameObject()); }
+void Graphic::Awake() {
+    EnsureRectTransform(gameObject());
+}
 
 }  // namespace engine

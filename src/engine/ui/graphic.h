@@ -11,7 +11,7 @@ struct DrawItem;
 class RectTransform;
 
 class Graphic : public Component {
-public:
+  public:
     Color color() const { return color_; }
     void SetColor(Color color) { color_ = color; }
 
@@ -29,7 +29,7 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     Color color_ = Color::White();
     Color stateTint_ = Color::White();
 };

@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : a; }
+int CeilDiv(int a, int b) {
+    return b > 0 ? (a + b - 1) / b : a;
+}
 
 // How many cells of `cell` with `gap` between them fit in `room`.
 int CellsThatFit(float room, float cell, float gap) {
@@ -88,8 +90,8 @@ void GridLayoutGroup::Arrange(RectTransform& self) {
         int row = rowFirst ? i / perLine : i % perLine;
         if (fromRight) column = usedColumns - 1 - column;
         if (fromBottom) row = usedRows - 1 - row;
-        PlaceAlong(*children[static_cast<size_t>(i)], Axis::Horizontal, startX + (cellSize.x + spacing.x) * column,
-                   cellSize.x);
+        PlaceAlong(*children[static_cast<size_t>(i)], Axis::Horizontal,
+                   startX + (cellSize.x + spacing.x) * column, cellSize.x);
         PlaceAlong(*children[static_cast<size_t>(i)], Axis::Vertical, startY + (cellSize.y + spacing.y) * row,
                    cellSize.y);
     }

@@ -10,7 +10,7 @@ enum class GridAxis { Horizontal, Vertical };
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 
 class GridLayoutGroup : public LayoutGroup {
-public:
+  public:
     Vec2 cellSize{100, 100};
     Vec2 spacing{};
     GridCorner startCorner = GridCorner::UpperLeft;
@@ -21,7 +21,7 @@ public:
     void Arrange(RectTransform& self) override;
     LayoutSizes Measure(RectTransform& self, Axis axis) override;
 
-private:
+  private:
     int count() const { return constraintCount > 0 ? constraintCount : 1; }
 };
 

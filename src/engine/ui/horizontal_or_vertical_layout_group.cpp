@@ -79,7 +79,8 @@ void HorizontalOrVerticalLayoutGroup::ArrangeAlong(RectTransform& self, Axis axi
             flexibleShare = surplus / total.flexible;
     }
     float minToPreferred = 0;
-    if (total.min != total.preferred) minToPreferred = Clamp01((size - total.min) / (total.preferred - total.min));
+    if (total.min != total.preferred)
+        minToPreferred = Clamp01((size - total.min) / (total.preferred - total.min));
     for (RectTransform* child : children) {
         LayoutSizes s = ChildSizes(*child, axis);
         float cell = Lerp(s.min, s.preferred, minToPreferred) + s.flexible * flexibleShare;

@@ -12,7 +12,7 @@
 namespace engine {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     float spacing = 0;
     bool childControlWidth = false;
     bool childControlHeight = false;
@@ -22,12 +22,16 @@ public:
     void Arrange(RectTransform& self) override;
     LayoutSizes Measure(RectTransform& self, Axis axis) override;
 
-protected:
+  protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
 
-private:
-    bool Controls(Axis axis) const { return axis == Axis::Horizontal ? childControlWidth : childControlHeight; }
-    bool Expands(Axis axis) const { return axis == Axis::Horizontal ? childForceExpandWidth : childForceExpandHeight; }
+  private:
+    bool Controls(Axis axis) const {
+        return axis == Axis::Horizontal ? childControlWidth : childControlHeight;
+    }
+    bool Expands(Axis axis) const {
+        return axis == Axis::Horizontal ? childForceExpandWidth : childForceExpandHeight;
+    }
     LayoutSizes ChildSizes(RectTransform& child, Axis axis) const;
     void ArrangeAlong(RectTransform& self, Axis axis, const std::vector<RectTransform*>& children);
 
@@ -35,12 +39,12 @@ private:
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
 };
 

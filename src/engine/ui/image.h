@@ -15,7 +15,7 @@ enum class FillMethod { Horizontal, Vertical };
 enum class FillOrigin { LeftOrBottom, RightOrTop };
 
 class Image : public Graphic {
-public:
+  public:
     Image() = default;
     explicit Image(std::string sprite) : sprite_(std::move(sprite)) {}
 
@@ -39,7 +39,7 @@ public:
 
     bool Describe(DrawItem& item) override;
 
-private:
+  private:
     std::string sprite_;
     float fillAmount_ = 1;
 };

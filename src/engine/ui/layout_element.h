@@ -9,7 +9,7 @@
 namespace engine {
 
 class LayoutElement : public Component {
-public:
+  public:
     bool ignoreLayout = false;  // the parent's layout group leaves this one alone
     float minWidth = -1, minHeight = -1;
     float preferredWidth = -1, preferredHeight = -1;

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void LayoutGroup::Awake() { EnsureRectTransform(gameObject()); }
+void LayoutGroup::Awake() {
+    EnsureRectTransform(gameObject());
+}
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren(const RectTransform& self) {
     std::vector<RectTransform*> children;
@@ -15,7 +17,8 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren(const RectTransform& sel
 }
 
 float LayoutGroup::AlignmentOn(Axis axis) const {
-    return axis == Axis::Horizontal ? HorizontalFraction(childAlignment) : VerticalFractionFromTop(childAlignment);
+    return axis == Axis::Horizontal ? HorizontalFraction(childAlignment)
+                                    : VerticalFractionFromTop(childAlignment);
 }
 
 float LayoutGroup::StartOffset(const RectTransform& self, Axis axis, float required) const {

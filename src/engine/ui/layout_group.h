@@ -18,7 +18,7 @@ struct RectOffset {
 };
 
 class LayoutGroup : public Component {
-public:
+  public:
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
@@ -29,7 +29,7 @@ public:
 
     void Awake() override;
 
-protected:
+  protected:
     static std::vector<RectTransform*> LayoutChildren(const RectTransform& self);
     float AlignmentOn(Axis axis) const;
     // Where a block needing `required` (padding not included) starts along the axis, from the

@@ -5,7 +5,7 @@
 namespace engine {
 
 class PointerReceiver {
-public:
+  public:
     virtual ~PointerReceiver() = default;
 };
 

@@ -12,9 +12,15 @@ RectTransform& EnsureRectTransform(GameObject& object) {
     return *object.AddComponent<RectTransform>();
 }
 
-void RectTransform::Awake() { Sync(); }
-void RectTransform::OnEnable() { world().Service<UiSystem>().Register(this); }
-void RectTransform::OnDisable() { world().Service<UiSystem>().Unregister(this); }
+void RectTransform::Awake() {
+    Sync();
+}
+void RectTransform::OnEnable() {
+    world().Service<UiSystem>().Register(this);
+}
+void RectTransform::OnDisable() {
+    world().Service<UiSystem>().Unregister(this);
+}
 
 RectTransform* RectTransform::parentRect() const {
     Transform* parent = transform().parent();
@@ -114,8 +120,12 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
     Write();
 }
 
-void RectTransform::SetAnchorMin(Vec2 anchor) { SetAnchors(anchor, anchorMax_); }
-void RectTransform::SetAnchorMax(Vec2 anchor) { SetAnchors(anchorMin_, anchor); }
+void RectTransform::SetAnchorMin(Vec2 anchor) {
+    SetAnchors(anchor, anchorMax_);
+}
+void RectTransform::SetAnchorMax(Vec2 anchor) {
+    SetAnchors(anchorMin_, anchor);
+}
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     Sync();
@@ -228,6 +238,8 @@ Vec2 RectTransform::ScreenToLocalPoint(Vec2 screenPoint) {
     return localToScreen().Inverse().Apply({screenPoint, 0}).xy();
 }
 
-bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) { return rect().Contains(ScreenToLocalPoint(screenPoint)); }
+bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) {
+    return rect().Contains(ScreenToLocalPoint(screenPoint));
+}
 
 }  // namespace engine

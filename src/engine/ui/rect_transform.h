@@ -20,11 +20,15 @@ class GameObject;
 
 enum class Axis { Horizontal = 0, Vertical = 1 };
 
-constexpr float& AlongRef(Vec2& v, Axis axis) { return axis == Axis::Horizontal ? v.x : v.y; }
-constexpr float Along(Vec2 v, Axis axis) { return axis == Axis::Horizontal ? v.x : v.y; }
+constexpr float& AlongRef(Vec2& v, Axis axis) {
+    return axis == Axis::Horizontal ? v.x : v.y;
+}
+constexpr float Along(Vec2 v, Axis axis) {
+    return axis == Axis::Horizontal ? v.x : v.y;
+}
 
 class RectTransform : public Component {
-public:
+  public:
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
     Vec2 pivot() const { return pivot_; }
@@ -79,7 +83,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     Vec2 AnchorReference() const;
     void Sync();
     void Write();

@@ -14,11 +14,15 @@ namespace {
 
 constexpr float kSlack = 0.001f;  // overlaps this small are rounding, not room to scroll
 
-float Get(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
+float Get(Vec2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 }  // namespace
 
-void ScrollRect::Awake() { EnsureRectTransform(gameObject()); }
+void ScrollRect::Awake() {
+    EnsureRectTransform(gameObject());
+}
 
 void ScrollRect::OnDisable() {
     pressed_ = false;
@@ -95,7 +99,9 @@ void ScrollRect::Move(Vec2 delta) {
     onValueChanged.Invoke(normalizedPosition());
 }
 
-void ScrollRect::ScrollBy(Vec2 delta) { Move(delta); }
+void ScrollRect::ScrollBy(Vec2 delta) {
+    Move(delta);
+}
 
 float ScrollRect::NormalizedAlong(int axis, const Bounds& c, const Bounds& v) const {
     float hidden = Get(c.size(), axis) - Get(v.size(), axis);
@@ -128,8 +134,12 @@ void ScrollRect::SetNormalizedPosition(Vec2 position) {
     SetNormalizedAlong(1, position.y);
 }
 
-void ScrollRect::SetHorizontalNormalizedPosition(float position) { SetNormalizedAlong(0, position); }
-void ScrollRect::SetVerticalNormalizedPosition(float position) { SetNormalizedAlong(1, position); }
+void ScrollRect::SetHorizontalNormalizedPosition(float position) {
+    SetNormalizedAlong(0, position);
+}
+void ScrollRect::SetVerticalNormalizedPosition(float position) {
+    SetNormalizedAlong(1, position);
+}
 
 void ScrollRect::OnPointerDown(const PointerEvent&) {
     pressed_ = true;

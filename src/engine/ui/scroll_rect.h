@@ -16,7 +16,7 @@ class Transform;
 enum class ScrollMovement { Unrestricted, Clamped };
 
 class ScrollRect : public Component, public PointerReceiver {
-public:
+  public:
     Ref<RectTransform> content;   // a child of the viewport, as a rule
     Ref<RectTransform> viewport;  // null: the scroll list's own rectangle
     bool horizontal = false;
@@ -45,7 +45,7 @@ public:
     void OnPointerDrag(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
 
-private:
+  private:
     struct Bounds {
         Vec2 min, max;
         Vec2 size() const { return max - min; }

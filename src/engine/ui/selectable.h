@@ -20,7 +20,7 @@ struct ColorBlock {
 };
 
 class Selectable : public Component, public PointerReceiver {
-public:
+  public:
     bool interactable() const { return interactable_; }
     void SetInteractable(bool interactable);
     // Interactable, enabled on an active object, and not switched off by a fading group above.
@@ -41,7 +41,7 @@ public:
     void OnPointerDrag(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
 
-protected:
+  protected:
     // Called only within a press that began while it was interactable.
     virtual void Pressed(const PointerEvent&) {}
     virtual void Dragged(const PointerEvent&) {}
@@ -52,7 +52,7 @@ protected:
     // Ends the press without a release (a scroll took the pointer over).
     void CancelPress();
 
-private:
+  private:
     bool interactable_ = true;
     bool pressed_ = false;
     bool over_ = false;

@@ -53,7 +53,9 @@ float Slider::normalizedValue() const {
     return Clamp01((value_ - min_) / (max_ - min_));
 }
 
-void Slider::SetNormalizedValue(float normalized) { SetValue(Lerp(min_, max_, Clamp01(normalized))); }
+void Slider::SetNormalizedValue(float normalized) {
+    SetValue(Lerp(min_, max_, Clamp01(normalized)));
+}
 
 void Slider::UpdateVisuals() {
     float at = reversed() ? 1 - normalizedValue() : normalizedValue();
@@ -85,7 +87,11 @@ void Slider::SetFromPointer(Vec2 screenPoint) {
     SetNormalizedValue(reversed() ? 1 - t : t);
 }
 
-void Slider::Pressed(const PointerEvent& event) { SetFromPointer(event.screenPosition); }
-void Slider::Dragged(const PointerEvent& event) { SetFromPointer(event.screenPosition); }
+void Slider::Pressed(const PointerEvent& event) {
+    SetFromPointer(event.screenPosition);
+}
+void Slider::Dragged(const PointerEvent& event) {
+    SetFromPointer(event.screenPosition);
+}
 
 }  // namespace engine

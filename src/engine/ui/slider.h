@@ -13,7 +13,7 @@ class RectTransform;
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
 class Slider : public Selectable {
-public:
+  public:
     float minValue() const { return min_; }
     float maxValue() const { return max_; }
     bool wholeNumbers() const { return wholeNumbers_; }
@@ -40,11 +40,11 @@ public:
 
     void OnEnable() override { UpdateVisuals(); }
 
-protected:
+  protected:
     void Pressed(const PointerEvent& event) override;
     void Dragged(const PointerEvent& event) override;
 
-private:
+  private:
     float Constrain(float value) const;
     void Set(float value, bool notify);
     void SetFromPointer(Vec2 screenPoint);

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Text : public Graphic {
-public:
+  public:
     Text() = default;
     explicit Text(std::string text) : text_(std::move(text)) {}
 
@@ -20,7 +20,7 @@ public:
 
     bool Describe(DrawItem& item) override;
 
-private:
+  private:
     std::string text_;
 };
 

@@ -13,7 +13,9 @@
 namespace engine {
 namespace {
 
-constexpr Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+constexpr Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 }  // namespace
 
@@ -23,7 +25,9 @@ bool HidesWorldRenderers(const GameObject& object) {
            canvas->effectiveRenderMode() == CanvasRenderMode::ScreenSpaceOverlay;
 }
 
-void LayoutUi(World& world) { world.Service<UiSystem>().Layout(); }
+void LayoutUi(World& world) {
+    world.Service<UiSystem>().Layout();
+}
 
 void AppendUiDrawItems(World& world, DrawList& list, int& sequence) {
     UiSystem& ui = world.Service<UiSystem>();

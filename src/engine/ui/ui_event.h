@@ -10,7 +10,7 @@ namespace engine {
 
 template <class... Args>
 class UiEvent {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     // The id removes this listener again.
@@ -19,7 +19,9 @@ public:
         listeners_.push_back({id, std::move(listener)});
         return id;
     }
-    void RemoveListener(int id) { std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; }); }
+    void RemoveListener(int id) {
+        std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
+    }
     void RemoveAllListeners() { listeners_.clear(); }
     int listenerCount() const { return static_cast<int>(listeners_.size()); }
 
@@ -33,7 +35,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Entry {
         int id;
         Listener listener;

@@ -28,7 +28,8 @@ void UiSystem::Unregister(RectTransform* rect) {
 
 void UiSystem::Register(Canvas* canvas) {
     std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
-    if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) canvases_.emplace_back(canvas);
+    if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end())
+        canvases_.emplace_back(canvas);
 }
 
 void UiSystem::Unregister(Canvas* canvas) {
@@ -38,16 +39,19 @@ void UiSystem::Unregister(Canvas* canvas) {
 std::vector<Canvas*> UiSystem::RootCanvases() {
     std::vector<Canvas*> roots;
     for (const Ref<Canvas>& ref : canvases_)
-        if (Canvas* c = ref.get(); c && c->isActiveAndEnabled() && !c->destroyRequested() && c->isRootCanvas())
+        if (Canvas* c = ref.get();
+            c && c->isActiveAndEnabled() && !c->destroyRequested() && c->isRootCanvas())
             roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->drawKey() < b->drawKey(); });
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](Canvas* a, Canvas* b) { return a->drawKey() < b->drawKey(); });
     return roots;
 }
 
 void UiSystem::Layout() {
     std::vector<RectTransform*> roots;
     for (const Ref<RectTransform>& ref : rects_)
-        if (RectTransform* rt = ref.get(); rt && rt->isRoot() && rt->isActiveAndEnabled()) roots.push_back(rt);
+        if (RectTransform* rt = ref.get(); rt && rt->isRoot() && rt->isActiveAndEnabled())
+            roots.push_back(rt);
     // Held as Refs: a slider's or a scroll list's listener may destroy or disable parts of the UI.
     std::vector<Ref<RectTransform>> held(roots.begin(), roots.end());
     for (const Ref<RectTransform>& ref : held)
@@ -59,7 +63,8 @@ void UiSystem::LayoutTree(RectTransform& root) {
     if (!object.activeInHierarchy() || object.destroyRequested()) return;
     if (root.isRoot())
         if (Canvas* canvas = object.GetComponent<Canvas>()) canvas->UpdatePlacement();
-    if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) fitter->Fit(root);
+    if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled())
+        fitter->Fit(root);
     root.ApplyPlacement();
     if (auto* group = object.GetComponent<LayoutGroup>(); group && group->enabled()) group->Arrange(root);
     for (Slider* slider : object.GetComponents<Slider>()) slider->UpdateVisuals();

@@ -16,7 +16,7 @@ class Canvas;
 class RectTransform;
 
 class UiSystem : public WorldService {
-public:
+  public:
     // Pointer travel, in pixels, after which a press on a button in a scroll list becomes a scroll.
     static constexpr float kDragThreshold = 10;
 
@@ -34,7 +34,7 @@ public:
     void Layout();
     void LayoutTree(RectTransform& root);
 
-private:
+  private:
     World& world_;
     std::vector<Ref<RectTransform>> rects_;
     std::vector<Ref<Canvas>> canvases_;

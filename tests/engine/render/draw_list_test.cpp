@@ -15,8 +15,10 @@ using namespace engine;
 namespace {
 
 class DrawListTest : public ::testing::Test {
-protected:
-    void SetUp() override { world.Service<SortingLayers>().SetLayers({"Background", "Default", "Foreground", "Drag"}); }
+  protected:
+    void SetUp() override {
+        world.Service<SortingLayers>().SetLayers({"Background", "Default", "Foreground", "Drag"});
+    }
 
     SpriteRenderer* Sprite(const std::string& name, const std::string& layer = "Default", int order = 0,
                            Vec3 position = {}, Transform* parent = nullptr) {
@@ -45,8 +47,8 @@ TEST_F(DrawListTest, LayerComesBeforeOrderAndOrderBeforeCreation) {
     Sprite("ground", "Background", 100);
     Sprite("plain-a", "Default", 0);
     Sprite("plain-b", "Default", 0);
-    EXPECT_EQ(DrawnSprites(),
-              (std::vector<std::string>{"ground", "plain-a", "plain-b", "spot", "car", "wrapping", "car-drag"}));
+    EXPECT_EQ(DrawnSprites(), (std::vector<std::string>{"ground", "plain-a", "plain-b", "spot", "car",
+                                                        "wrapping", "car-drag"}));
 }
 
 TEST_F(DrawListTest, AmongEqualsTheNearerObjectIsDrawnLaterThenHierarchyOrder) {
@@ -143,7 +145,7 @@ TEST_F(DrawListTest, TrailIsAStripFromOldestPointToTheObject) {
     trail->sortingLayerName = "Foreground";
     trail->Advance(0);  // recorded at x = 0
     car->transform().SetPosition({1, 0, 0});
-    trail->Advance(0.5f);  // x = 0 is half a second old, x = 1 new
+    trail->Advance(0.5f);                         // x = 0 is half a second old, x = 1 new
     car->transform().SetPosition({1.05f, 0, 0});  // too close to record, but the ribbon reaches it
 
     DrawList list = CollectDrawList(world);

@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 class ParticleSystemTest : public ::testing::Test {
-protected:
+  protected:
     ParticleSystem* System(std::uint64_t seed = 7) {
         GameObject* object = world.CreateObject("effect");
         auto* system = object->AddComponent<ParticleSystem>();

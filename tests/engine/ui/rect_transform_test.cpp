@@ -40,13 +40,17 @@ TEST_P(AnchorCases, RectInCanvasAndScreen) {
 INSTANTIATE_TEST_SUITE_P(
     Placements, AnchorCases,
     ::testing::Values(
-        AnchorCase{"Centred", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}}, {220, 455, 100, 50}},
+        AnchorCase{
+            "Centred", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}}, {220, 455, 100, 50}},
         AnchorCase{"TopRightCorner", {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}}, {430, 900, 100, 50}},
         AnchorCase{"BottomLeftCorner", {{0, 0}, {0, 0}, {0, 0}, {20, 30}, {100, 50}}, {20, 30, 100, 50}},
-        AnchorCase{"PivotOnTheLeftEdge", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {0, 0}, {100, 50}},
+        AnchorCase{"PivotOnTheLeftEdge",
+                   {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {0, 0}, {100, 50}},
                    {270, 455, 100, 50}},
-        AnchorCase{"TopBarStretchedAcross", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {-40, 80}}, {20, 870, 500, 80}},
-        AnchorCase{"FillsWithAMargin", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}}, {10, 10, 520, 940}},
+        AnchorCase{
+            "TopBarStretchedAcross", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {-40, 80}}, {20, 870, 500, 80}},
+        AnchorCase{
+            "FillsWithAMargin", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}}, {10, 10, 520, 940}},
         AnchorCase{"LowerHalf", {{0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, {0, 0, 540, 480}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -97,7 +101,8 @@ TEST_F(RectTransformTest, ExpandAndShrinkKeepTheReferenceInsideOrFillTheScreen) 
 
 TEST_F(RectTransformTest, ChildrenFollowTheirParentsRectangleScaleAndResize) {
     Canvas* canvas = MakeCanvas();
-    RectTransform* panel = Element(canvas, "panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 0}, {200, 200}});
+    RectTransform* panel =
+        Element(canvas, "panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 0}, {200, 200}});
     RectTransform* icon = Element(panel, "icon", {{0, 1}, {0, 1}, {0, 1}, {10, -10}, {20, 20}});
     ExpectRectNear(panel->canvasRect(), {220, 380, 200, 200});
     ExpectRectNear(icon->canvasRect(), {230, 550, 20, 20});

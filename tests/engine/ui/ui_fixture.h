@@ -23,14 +23,15 @@ struct Placement {
 };
 
 class UiTest : public ::testing::Test {
-protected:
+  protected:
     void SetScreen(int width, int height) { world.Service<engine::Screen>().SetSize(width, height); }
 
     engine::Canvas* MakeCanvas(const std::string& name = "Canvas") {
         return engine::CreateCanvas(world, name)->GetComponent<engine::Canvas>();
     }
 
-    engine::RectTransform* Element(engine::Component* parent, const std::string& name, const Placement& p = {}) {
+    engine::RectTransform* Element(engine::Component* parent, const std::string& name,
+                                   const Placement& p = {}) {
         engine::GameObject* object = world.CreateObject(name, &parent->transform());
         engine::RectTransform& rt = engine::EnsureRectTransform(*object);
         rt.SetAnchors(p.anchorMin, p.anchorMax);
