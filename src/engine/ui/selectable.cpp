@@ -36,6 +36,8 @@ SelectionState Selectable::state() const {
 }
 
 void Selectable::RefreshTint() {
+    // Never set (the picture was added after the button): take the one on this object now.
+    if (!targetGraphic && !targetGraphic.expired()) targetGraphic = gameObject().GetComponent<Graphic>();
     Graphic* target = targetGraphic.get();
     if (!target) return;
     switch (state()) {

@@ -162,6 +162,15 @@ TEST_F(ButtonTest, StateShowsThroughTheTargetTint) {
     EXPECT_EQ(drawnColor(), button->colors.disabledColor);
 }
 
+TEST_F(ButtonTest, PictureAddedAfterTheButtonStillShowsItsState) {
+    RectTransform* rt = Element(canvas, "late", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {100, 100}});
+    auto* late = rt->gameObject().AddComponent<Button>();
+    auto* picture = rt->gameObject().AddComponent<Image>();
+    late->SetInteractable(false);
+    EXPECT_EQ(late->targetGraphic.get(), picture);
+    EXPECT_EQ(picture->stateTint(), late->colors.disabledColor);
+}
+
 TEST_F(ButtonTest, DragInsideAScrollListScrollsInsteadOfClicking) {
     auto* scroll = Element(canvas, "shop", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 400}})
                        ->gameObject()
