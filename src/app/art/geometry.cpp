@@ -84,10 +84,19 @@ Polyline RoundedRect(float x, float y, float width, float height, float radius) 
 }
 
 Polyline RoundedPolygon(const Polyline& corners, float radius) {
+    return RoundedPolygon(corners, std::vector<float>{radius});
+}
+
+Polyline RoundedPolygon(const Polyline& corners, const std::vector<float>& radii) {
     const size_t n = corners.size();
-    if (n < 3 || radius <= 0) return corners;
+    if (n < 3 || radii.empty()) return corners;
     Polyline out;
     for (size_t i = 0; i < n; ++i) {
+        float radius = radii[std::min(i, radii.size() - 1)];
+        if (radius <= 0) {
+            out.push_back(corners[i]);
+            continue;
+        }
         Point prev = corners[(i + n - 1) % n], here = corners[i], next = corners[(i + 1) % n];
         Point toPrev = prev - here, toNext = next - here;
         float lenPrev = toPrev.Length(), lenNext = toNext.Length();

@@ -44,6 +44,8 @@ Polyline Ellipse(Point center, float radiusX, float radiusY, float rotation = 0)
 Polyline RoundedRect(float x, float y, float width, float height, float radius);
 // Each corner rounded by a tangent arc, the radius clamped so neighbouring arcs never overlap.
 Polyline RoundedPolygon(const Polyline& corners, float radius);
+// The same with a radius per corner (missing entries take the last one).
+Polyline RoundedPolygon(const Polyline& corners, const std::vector<float>& radii);
 Polyline RegularPolygon(Point center, float radius, int sides, float rotation = 0);
 // A star of `points` tips, the first tip pointing along `rotation` (0 = right, -pi/2 = up).
 Polyline Star(Point center, float outerRadius, float innerRadius, int points, float rotation = 0);

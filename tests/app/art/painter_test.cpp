@@ -99,6 +99,40 @@ TEST(Coverage, PartsOutsideTheCanvasAreCutOffWithoutDisturbingTheRest) {
     EXPECT_NEAR(CoverageSum(poke), 50.0f, 0.1f);  // the part right of x = 0: a triangle 10 by 20
 }
 
+TEST(Coverage, ShapesStayInsideTheirBounds) {
+    const Path shapes[] = {
+        Path(app::art::Circle({20.4f, 21.7f}, 9.3f)),
+        Path(app::art::Star({24, 24}, 15, 6, 5, -kPi / 2)),
+        Path(app::art::RoundedRect(5.5f, 7.25f, 30, 20, 8)),
+        Path(app::art::Ellipse({24, 24}, 18, 6, 0.7f)),
+        Path(Polyline{{3, 3}, {40, 10}, {12, 14}, {30, 40}}),  // concave
+    };
+    for (const Path& shape : shapes) {
+        Painter painter(48, 48);
+        painter.Fill(shape, Color::White());
+        Image image = painter.ToImage();
+        auto b = shape.GetBounds();
+        for (int y = 0; y < 48; ++y) {
+            for (int x = 0; x < 48; ++x) {
+                bool outside = x + 1 <= std::floor(b.minX) || x >= std::ceil(b.maxX) ||
+                               y + 1 <= std::floor(b.minY) || y >= std::ceil(b.maxY);
+                if (outside) {
+                    ASSERT_EQ(image.At(x, y).a, 0) << x << "," << y;
+                }
+            }
+        }
+    }
+    // A stroke reaches half its width (plus the soft pixel) beyond its line, no further.
+    Painter painter(48, 48);
+    painter.Stroke({{10, 10}, {38, 30}}, false, 6, Color::White());
+    Image image = painter.ToImage();
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x)
+            if (x < 6 || x > 41 || y < 6 || y > 33) {
+                ASSERT_EQ(image.At(x, y).a, 0) << x << "," << y;
+            }
+}
+
 TEST(Coverage, AHoleCutsAndAUnionDoesNotDoubleUp) {
     Painter painter(32, 32);
     painter.Fill(app::art::Ring({16, 16}, 12, 6), Color::White());

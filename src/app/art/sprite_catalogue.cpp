@@ -1,0 +1,181 @@
+#include "app/art/sprite_catalogue.h"
+
+#include <functional>
+#include <unordered_map>
+
+#include "app/art/car_art.h"
+#include "app/art/painter.h"
+#include "app/art/sprite_names.h"
+#include "app/art/sprite_painters.h"
+#include "engine/core/log.h"
+
+namespace app::art {
+namespace {
+
+using PaintFn = std::function<void(Painter&)>;
+
+struct Entry {
+    SpriteInfo info;
+    PaintFn paint;
+};
+
+class Catalogue {
+  public:
+    Catalogue() {
+        static const char* kTier[] = {"hatchback",  "sedan",    "sports car",
+                                      "muscle car", "supercar", "future car"};
+        for (int level = 0; level < kCarLevelCount; ++level) {
+            std::string shown = "level " + std::to_string(level + 1) + " " + kTier[level / 5];
+            Car(CarIsoSpriteName(level), CarTopSpriteName(level), shown, level);
+        }
+        static const char* kSpecial[] = {"taxi", "police car", "rally car", "golden car"};
+        for (int k = 0; k < kSpecialCarCount; ++k)
+            Car(CarIsoSpriteName(-k - 1), CarTopSpriteName(-k - 1), std::string("special ") + kSpecial[k],
+                -k - 1);
+
+        using namespace sprite;
+        Add(kSpotFree, 160, 160, "free parking bay", PaintSpotFree);
+        Add(kSpotLocked, 160, 160, "locked parking bay", PaintSpotLocked);
+        Add(kSpotHover, 160, 160, "hover frame over a bay", PaintSpotHover);
+        Add(kMergeMarker, 160, 160, "merge marker over a bay", PaintMergeMarker);
+        Add(kLevelBadge, 56, 56, "badge behind the level number", PaintLevelBadge);
+        Add(kGiftWrap, kCarIsoWidth, kCarIsoHeight, "gift wrapping over a free car", PaintGiftWrap,
+            kCarIsoPivotY);
+        Add(kCrate, kCarIsoWidth, kCarIsoHeight, "crate over a car", PaintCrate, kCarIsoPivotY);
+        Add(kCrateShadow, kCarIsoWidth, kCarIsoHeight, "crate shadow on a bay", PaintCrateShadow,
+            kCarIsoPivotY);
+        Add(kStartLine, 192, 48, "start line band", PaintStartLine);
+        Add(kFinishLine, 192, 40, "finish line band", PaintFinishLine);
+        Add(kArrowFill, 84, 60, "taken place of the track gauge", PaintArrowFill);
+        Add(kArrowEmpty, 84, 60, "free place of the track gauge", PaintArrowEmpty);
+        Add(kBonusSign, 160, 112, "full-track bonus sign", PaintBonusSign);
+        Add(kTruckTop, 100, 192, "gold truck from above", PaintTruckTop);
+        Add(kChest0, 160, 140, "chest, first step", [](Painter& p) { PaintChest(p, 0); });
+        Add(kChest1, 160, 140, "chest, second step", [](Painter& p) { PaintChest(p, 1); });
+        Add(kChest2, 160, 140, "chest, third step", [](Painter& p) { PaintChest(p, 2); });
+        Add(kCardBack, 160, 224, "card back", PaintCardBack);
+        Add(kCardFront, 160, 224, "card face", PaintCardFront);
+        Add(
+            kButtonGreen, 256, 112, "green button", [](Painter& p) { PaintButton(p, ButtonColour::Green); },
+            0.5f, 44);
+        Add(
+            kButtonBlue, 256, 112, "blue button", [](Painter& p) { PaintButton(p, ButtonColour::Blue); },
+            0.5f, 44);
+        Add(
+            kButtonOrange, 256, 112, "orange button",
+            [](Painter& p) { PaintButton(p, ButtonColour::Orange); }, 0.5f, 44);
+        Add(
+            kButtonRed, 256, 112, "red button", [](Painter& p) { PaintButton(p, ButtonColour::Red); }, 0.5f,
+            44);
+        Add(
+            kButtonGrey, 256, 112, "grey button", [](Painter& p) { PaintButton(p, ButtonColour::Grey); },
+            0.5f, 44);
+        Add(kButtonRound, 112, 112, "round white button", PaintRoundButton);
+        Add(kBarBg, 256, 44, "level bar track", PaintBarBg, 0.5f, 22);
+        Add(kBarFill, 256, 44, "level bar filling", PaintBarFill, 0.5f, 22);
+        Add(kPanel, 320, 320, "popup panel", PaintPanel, 0.5f, 64);
+        Add(kNoticeBg, 400, 88, "short notice background", PaintNoticeBg, 0.5f, 44);
+        Add(kCurrencyBg, 280, 80, "balance background", PaintCurrencyBg, 0.5f, 40);
+        Add(kIconCoin, 96, 96, "coin icon", PaintIconCoin);
+        Add(kIconShop, 96, 96, "shop icon", PaintIconShop);
+        Add(kIconSell, 96, 96, "sell icon", PaintIconSell);
+        Add(kIconSpeed, 96, 96, "speed-up icon", PaintIconSpeed);
+        Add(kIconVideo, 96, 96, "video icon", PaintIconVideo);
+        Add(kIconRecall, 96, 96, "recall icon", PaintIconRecall);
+        Add(kIconLock, 96, 96, "lock icon", PaintIconLock);
+        Add(kIconGift, 96, 96, "gift icon", PaintIconGift);
+        Add(kIconSettings, 96, 96, "settings icon", PaintIconSettings);
+        Add(kIconClose, 96, 96, "close icon", PaintIconClose);
+        Add(kIconTrophy, 96, 96, "trophy icon", PaintIconTrophy);
+        Add(kIconClock, 96, 96, "clock icon", PaintIconClock);
+        Add(kStar, 48, 48, "star particle", PaintStarParticle);
+        Add(kOrb, 48, 48, "experience orb", PaintOrb);
+        Add(kConfetti, 16, 24, "confetti strip", PaintConfetti);
+        Add(kSmoke, 64, 64, "smoke puff", PaintSmoke);
+        Add(kSpark, 48, 48, "sparkle", PaintSpark);
+        Add(kGlow, 64, 64, "soft glow", PaintGlow);
+
+        for (size_t i = 0; i < entries_.size(); ++i) index_[entries_[i].info.name] = i;
+        for (const Entry& e : entries_) infos_.push_back(e.info);
+    }
+
+    const std::vector<SpriteInfo>& infos() const { return infos_; }
+    const Entry* Find(const std::string& name) const {
+        auto it = index_.find(name);
+        return it == index_.end() ? nullptr : &entries_[it->second];
+    }
+
+  private:
+    void Car(const std::string& isoName, const std::string& topName, const std::string& shown, int level) {
+        CarLook look = LookOfLevel(level);
+        entries_.push_back(
+            {{isoName, kCarIsoWidth, kCarIsoHeight, kCarIsoPivotX, kCarIsoPivotY, 0, shown + ", parked"},
+             [look](Painter& p) { PaintCarIso(p, look); }});
+        entries_.push_back(
+            {{topName, kCarTopWidth, kCarTopHeight, 0.5f, 0.5f, 0, shown + ", racing, nose up"},
+             [look](Painter& p) { PaintCarTop(p, look); }});
+    }
+
+    void Add(std::string_view name, int width, int height, const char* about, PaintFn paint,
+             float pivotY = 0.5f, int slice = 0) {
+        entries_.push_back(
+            {{std::string(name), width, height, 0.5f, pivotY, slice, about}, std::move(paint)});
+    }
+
+    std::vector<Entry> entries_;
+    std::vector<SpriteInfo> infos_;
+    std::unordered_map<std::string, size_t> index_;
+};
+
+const Catalogue& TheCatalogue() {
+    static const Catalogue catalogue;
+    return catalogue;
+}
+
+}  // namespace
+
+std::string CarIsoSpriteName(int level) {
+    if (level < 0) return "car_iso_sp_" + std::to_string(std::min(-level - 1, kSpecialCarCount - 1));
+    return "car_iso_" + std::to_string(std::min(level, kCarLevelCount - 1));
+}
+
+std::string CarTopSpriteName(int level) {
+    if (level < 0) return "car_top_sp_" + std::to_string(std::min(-level - 1, kSpecialCarCount - 1));
+    return "car_top_" + std::to_string(std::min(level, kCarLevelCount - 1));
+}
+
+const std::vector<SpriteInfo>& SpriteCatalogue() {
+    return TheCatalogue().infos();
+}
+
+std::vector<std::string> SpriteNames() {
+    std::vector<std::string> names;
+    for (const SpriteInfo& info : SpriteCatalogue()) names.push_back(info.name);
+    return names;
+}
+
+const SpriteInfo* FindSprite(const std::string& name) {
+    const Entry* e = TheCatalogue().Find(name);
+    return e ? &e->info : nullptr;
+}
+
+Image PaintSprite(const std::string& name) {
+    const Entry* e = TheCatalogue().Find(name);
+    if (!e) {
+        engine::Log::Warning("No painted sprite named \"" + name + "\"; showing the placeholder");
+        return PlaceholderImage();
+    }
+    Painter painter(e->info.width, e->info.height);
+    e->paint(painter);
+    return painter.ToImage();
+}
+
+Image PlaceholderImage() {
+    Image image(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            image.Set(x, y, ((x / 8 + y / 8) % 2) ? Rgba8{255, 0, 255, 255} : Rgba8{0, 0, 0, 255});
+    return image;
+}
+
+}  // namespace app::art
