@@ -1,0 +1,35 @@
+#pragma once
+// The manager of the game's areas. A single area is all there is until more areas are built: no
+// scene has a manager, switching areas and the area log are off, and every area opens for no
+// particular reason.
+#include <string>
+
+#include "engine/scene/component.h"
+#include "game/areas/notification_reason.h"
+
+namespace game {
+
+class LevelManager : public engine::Component {
+public:
+    static LevelManager* Instance;
+
+    bool ExtraLevelsEnabled = false;
+
+    static bool ExtraLevelsActive() { return Instance && Instance->ExtraLevelsEnabled; }
+    // The reason the area of this scene was opened.
+    static NotificationReason NotificationReasonFor(const std::string& /*sceneName*/) {
+        return NotificationReason::None;
+    }
+    void OnFocusChanged(bool /*focus*/) {}
+
+    void Awake() override {
+        if (!Instance) Instance = this;
+    }
+    void OnDestroy() override {
+        if (Instance == this) Instance = nullptr;
+    }
+};
+
+inline LevelManager* LevelManager::Instance = nullptr;
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// The layout of the parking rows: the grid grows a row at a time, and every unlock pops all the
+// spots in again, smaller in full rows.
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+}  // namespace engine
+
+namespace game {
+
+class ParkingSpotsGrid : public engine::Component {
+public:
+    static ParkingSpotsGrid* Instance;
+
+    std::vector<engine::Ref<engine::GameObject>> parkingSpotRows;  // each holds three spots first
+    engine::Ref<engine::RectTransform> rectTransform;
+
+    void CheckVerticalTileCount();
+    void CheckHorizontalTileCount();
+    int GetActiveChildCountRow(int row) const;
+
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+// The short notice that pops up over the play field for under a second whenever the game refuses
+// an action ("No more space"). A new notice replaces the text and restarts the clock; no queue.
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/tween/tween_handle.h"
+
+namespace engine {
+class CanvasGroup;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class InformationPopupController : public engine::Component {
+public:
+    static InformationPopupController* Instance;
+    static constexpr float kShowSeconds = 0.75f;
+    static constexpr float kFadeSeconds = 0.25f;
+
+    engine::Ref<engine::Text> notificationText;
+    bool isActive = false;
+
+    bool IsActive() const { return isActive; }
+    void SetIsActive(bool active) { isActive = active; }
+
+    void ShowNotification(const std::string& text);
+    void HideNotification();
+
+    // Shows a notice through the scene's controller, when it has one.
+    static void Show(const std::string& text) {
+        if (Instance) Instance->ShowNotification(text);
+    }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::CanvasGroup* Group();
+    engine::TweenHandle scaleTween_;
+    engine::TweenHandle fadeTween_;
+};
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+// The popups that announce and offer things: a new car level, the upgrade offer, the free car for a
+// video, the level-up. They are not built yet; a game without them simply announces nothing, so
+// no scene has one and every caller checks `Instance`.
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace game {
+
+template <class T>
+class PopupSingleton : public engine::Component {
+public:
+    static T* Instance;
+    void Awake() override {
+        if (!Instance) Instance = static_cast<T*>(this);
+    }
+    void OnDestroy() override {
+        if (Instance == this) Instance = nullptr;
+    }
+};
+
+template <class T>
+T* PopupSingleton<T>::Instance = nullptr;
+
+class UnlockPopupController : public PopupSingleton<UnlockPopupController> {
+public:
+    void ShowUnlockObject(const std::string& /*sprite*/, bool /*showAfterUnlockCar*/, bool /*area*/) {}
+};
+
+class UpgradeCarPopup : public PopupSingleton<UpgradeCarPopup> {
+public:
+    int prevPurchased = 0;
+    void ShowUpgradeCar(const std::string& /*sprite*/) {}
+};
+
+class VideoFreePopupController : public PopupSingleton<VideoFreePopupController> {
+public:
+    void ShowVideoFree(int /*carLevel*/) {}
+};
+
+// The level-up popup of the areas.
+class LevelPopupController : public PopupSingleton<LevelPopupController> {
+public:
+    void ShowLevelUp(int /*level*/) {}
+};
+
+}  // namespace game
