@@ -132,6 +132,31 @@ TEST_F(PathTweenTest, GotoWaypointThenPlayDrivesOnlyTheRestOfTheLap) {
     ExpectNear(Position(), {-1, 3, -0.1f});
 }
 
+TEST_F(PathTweenTest, AOneShotLapFromAWaypointHandsOverToAnEndlessLap) {
+    TweenHandle lap;
+    int handovers = 0;
+    const Vec3 start = Position();
+    // As a racer restored from a save: finish the lap from waypoint 3, then lap for ever.
+    lap = Lap(2, true).OnKill([&] {
+        ++handovers;
+        lap = DOPath(car.transform(), kRacePoints, 2, {.closed = true}).SetLoops(-1);
+    });
+    lap.GotoWaypoint(3, true);
+    Vec3 previous = Position();
+    float widestStep = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        loop.Frames(1);
+        widestStep = std::max(widestStep, Vec3::Distance(previous, Position()));
+        previous = Position();
+    }
+    EXPECT_EQ(handovers, 1);
+    EXPECT_TRUE(lap.IsPlaying());
+    EXPECT_LT(widestStep, PathOf(lap).length() / 120 * 1.01f) << "no jump at the handover";
+    Vec2 newLapStart = PathOf(lap).samples().front();
+    EXPECT_NEAR(newLapStart.x, start.x, 1e-3f) << "the endless lap begins where the one-shot lap ended";
+    EXPECT_NEAR(newLapStart.y, start.y, 1e-3f);
+}
+
 TEST_F(PathTweenTest, GotoWaypointSkipsAPendingDelay) {
     TweenHandle lap = Lap(3, true).SetDelay(5);
     lap.GotoWaypoint(3, true);
