@@ -8,6 +8,7 @@
 
 #include "app/art/car_art.h"
 #include "app/art/car_shape.h"
+#include "app/art/car_wheels.h"
 #include "app/art/iso_view.h"
 
 namespace app::art {
@@ -608,79 +609,8 @@ class IsoCarPainter {
             p_.Fill(Path(Wheel(x, r, yo, hw_ - s_.tyreWidth)), pal_.tyre);
             Polyline face = Project(SideCircle(x + shift_, yo, r, r));
             p_.Fill(Path(face), Hex(0x2E3038));
-            Rim(x + shift_, yo + 0.005f, r);
+            PaintIsoRim(p_, look_, {x + shift_, yo + 0.005f, r}, r);
         }
-    }
-
-    void Rim(float x, float y, float r) {
-        auto disc = [&](float radius) { return Project(SideCircle(x, y, r, radius)); };
-        auto spoke = [&](float angle, float r0, float r1) {
-            return Polyline{Project(Vec3{x + r0 * std::cos(angle), y, r + r0 * std::sin(angle)}),
-                            Project(Vec3{x + r1 * std::cos(angle), y, r + r1 * std::sin(angle)})};
-        };
-        Point centre = Project(Vec3{x, y, r});
-        Color silver = Hex(0xC7CDD6), chrome = Hex(0xEEF2F7), dark = Hex(0x1A1B21);
-        const float rim = r * 0.64f;
-        switch (look_.rimStyle) {
-            case 0: {  // steel wheel with holes
-                p_.Fill(Path(disc(rim)), Hex(0x9AA1AB));
-                for (int i = 0; i < 4; ++i) {
-                    float a = kPi / 4 + kPi / 2 * static_cast<float>(i);
-                    Point h = Project(Vec3{x + rim * 0.55f * std::cos(a), y, r + rim * 0.55f * std::sin(a)});
-                    p_.Fill(Path(Ellipse(h, 1.6f, 2.0f)), Hex(0x4A4F58));
-                }
-                p_.Fill(Path(disc(rim * 0.32f)), Hex(0xD8DCE2));
-                break;
-            }
-            case 1:
-            case 2: {  // alloy: five or ten spokes
-                p_.Fill(Path(disc(rim)), dark);
-                int spokes = look_.rimStyle == 1 ? 5 : 10;
-                for (int i = 0; i < spokes; ++i) {
-                    float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(spokes) - kPi / 2;
-                    p_.Stroke(spoke(a, rim * 0.2f, rim * 0.92f), false, spokes == 5 ? 3.2f : 1.8f,
-                              look_.rimStyle == 2 ? chrome : silver);
-                }
-                p_.Stroke(disc(rim * 0.94f), true, 1.6f, look_.rimStyle == 2 ? chrome : silver);
-                p_.Fill(Path(disc(rim * 0.26f)), chrome);
-                break;
-            }
-            case 3: {  // sport: dark rim, coloured lip, twin spokes
-                p_.Fill(Path(disc(rim)), Hex(0x2B2E36));
-                for (int i = 0; i < 5; ++i) {
-                    float a = 2 * kPi * static_cast<float>(i) / 5 - kPi / 2;
-                    p_.Stroke(spoke(a - 0.12f, rim * 0.25f, rim * 0.9f), false, 1.6f, Hex(0x5A5F6B));
-                    p_.Stroke(spoke(a + 0.12f, rim * 0.25f, rim * 0.9f), false, 1.6f, Hex(0x5A5F6B));
-                }
-                p_.Stroke(disc(rim * 0.96f), true, 2.0f,
-                          look_.livery == CarLivery::Plain ? look_.paint : look_.accent);
-                p_.Fill(Path(disc(rim * 0.24f)), silver);
-                break;
-            }
-            case 4: {  // gold Y spokes
-                Color gold = Hex(0xE9B949);
-                p_.Fill(Path(disc(rim)), dark);
-                for (int i = 0; i < 6; ++i) {
-                    float a = 2 * kPi * static_cast<float>(i) / 6;
-                    p_.Stroke(spoke(a, rim * 0.2f, rim * 0.6f), false, 2.6f, gold);
-                    p_.Stroke(spoke(a + (i % 2 ? 0.25f : -0.25f), rim * 0.55f, rim * 0.92f), false, 1.8f,
-                              gold);
-                }
-                p_.Stroke(disc(rim * 0.95f), true, 1.6f, Lighter(gold, 0.3f));
-                p_.Fill(Path(disc(rim * 0.24f)), Lighter(gold, 0.2f));
-                break;
-            }
-            default: {  // neon ring
-                p_.Fill(Path(disc(rim)), Hex(0x14151C));
-                p_.SoftFill(Path(disc(rim * 0.85f)), 4, look_.glow, 0.7f);
-                p_.Fill(Path(disc(rim * 0.6f)), Hex(0x14151C));
-                p_.Stroke(disc(rim * 0.78f), true, 2.0f, Lighter(look_.glow, 0.5f));
-                p_.Fill(Path(disc(rim * 0.2f)), Lighter(look_.glow, 0.3f));
-                break;
-            }
-        }
-        // A glint on the upper left of every wheel.
-        p_.SoftFill(Path(Ellipse(centre + Point{-3, -3}, 2.5f, 1.6f)), 2, Color::White(), 0.6f);
     }
 
     Painter& p_;

@@ -128,21 +128,45 @@ class Accumulator {
     std::vector<float> cells_;
 };
 
-// One box pass along rows (step 1) or columns (step = width) with radius r, edges treated as 0.
-void BoxPass(std::vector<float>& data, std::vector<float>& scratch, int lines, int length, int lineStride,
-             int step, int r) {
+// One box pass of radius r along each row, treating pixels beyond the ends as 0.
+void BoxRows(std::vector<float>& data, std::vector<float>& scratch, int width, int height, int r) {
     const float norm = 1.0f / static_cast<float>(2 * r + 1);
-    scratch.resize(static_cast<size_t>(length));
-    for (int line = 0; line < lines; ++line) {
-        float* base = &data[static_cast<size_t>(line) * lineStride];
-        for (int i = 0; i < length; ++i) scratch[i] = base[static_cast<size_t>(i) * step];
+    scratch.resize(static_cast<size_t>(width));
+    for (int y = 0; y < height; ++y) {
+        float* row = &data[static_cast<size_t>(y) * width];
+        std::copy(row, row + width, scratch.begin());
         float sum = 0;
-        for (int i = 0; i <= std::min(r, length - 1); ++i) sum += scratch[i];
-        for (int i = 0; i < length; ++i) {
-            base[static_cast<size_t>(i) * step] = sum * norm;
-            int add = i + r + 1, drop = i - r;
-            if (add < length) sum += scratch[add];
+        for (int i = 0; i <= std::min(r, width - 1); ++i) sum += scratch[i];
+        for (int x = 0; x < width; ++x) {
+            row[x] = sum * norm;
+            int add = x + r + 1, drop = x - r;
+            if (add < width) sum += scratch[add];
             if (drop >= 0) sum -= scratch[drop];
+        }
+    }
+}
+
+// The same down the columns, a whole row at a time so memory is read in order.
+void BoxColumns(std::vector<float>& data, std::vector<float>& scratch, int width, int height, int r) {
+    const float norm = 1.0f / static_cast<float>(2 * r + 1);
+    scratch = data;
+    std::vector<float> sums(static_cast<size_t>(width), 0.0f);
+    auto row = [&](int y) { return &scratch[static_cast<size_t>(y) * width]; };
+    for (int y = 0; y <= std::min(r, height - 1); ++y) {
+        const float* src = row(y);
+        for (int x = 0; x < width; ++x) sums[x] += src[x];
+    }
+    for (int y = 0; y < height; ++y) {
+        float* dst = &data[static_cast<size_t>(y) * width];
+        for (int x = 0; x < width; ++x) dst[x] = sums[x] * norm;
+        int add = y + r + 1, drop = y - r;
+        if (add < height) {
+            const float* src = row(add);
+            for (int x = 0; x < width; ++x) sums[x] += src[x];
+        }
+        if (drop >= 0) {
+            const float* src = row(drop);
+            for (int x = 0; x < width; ++x) sums[x] -= src[x];
         }
     }
 }
@@ -192,8 +216,8 @@ void BlurCoverage(CoverageMask& mask, float softness) {
     if (r == 0 || mask.empty()) return;
     std::vector<float> scratch;
     for (int pass = 0; pass < 3; ++pass) {
-        BoxPass(mask.alpha, scratch, mask.height, mask.width, mask.width, 1, r);
-        BoxPass(mask.alpha, scratch, mask.width, mask.height, 1, mask.width, r);
+        BoxRows(mask.alpha, scratch, mask.width, mask.height, r);
+        BoxColumns(mask.alpha, scratch, mask.width, mask.height, r);
     }
 }
 

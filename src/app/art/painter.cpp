@@ -23,6 +23,46 @@ Region RegionAround(Point a, Point b, float grow, const Region& limit) {
     return r;
 }
 
+// The x-range of row `py` within `radius` of segment a-b (the union of the end discs and the band
+// between them); false when the row misses it.
+bool CapsuleRowSpan(Point a, Point b, float radius, float py, float& lo, float& hi) {
+    lo = 1e30f;
+    hi = -1e30f;
+    for (Point e : {a, b}) {
+        float dy = py - e.y;
+        if (dy * dy <= radius * radius) {
+            float w = std::sqrt(radius * radius - dy * dy);
+            lo = std::min(lo, e.x - w);
+            hi = std::max(hi, e.x + w);
+        }
+    }
+    Point d = b - a;
+    float len = d.Length();
+    if (len > 1e-6f) {
+        Point u = d / len;
+        // Band: |cross(u, p - a)| <= radius and 0 <= dot(u, p - a) <= len, both linear in x.
+        float bandLo = -1e30f, bandHi = 1e30f;
+        auto clampLinear = [&](float slope, float offset, float from, float to) {
+            // from <= slope * x + offset <= to
+            if (std::fabs(slope) < 1e-9f) {
+                if (offset < from || offset > to) bandLo = 1e30f;
+                return;
+            }
+            float x0 = (from - offset) / slope, x1 = (to - offset) / slope;
+            bandLo = std::max(bandLo, std::min(x0, x1));
+            bandHi = std::min(bandHi, std::max(x0, x1));
+        };
+        float ry = py - a.y;
+        clampLinear(-u.y, u.x * ry + u.y * a.x, -radius, radius);  // cross(u, p - a)
+        clampLinear(u.x, u.y * ry - u.x * a.x, 0, len);            // dot(u, p - a)
+        if (bandLo <= bandHi) {
+            lo = std::min(lo, bandLo);
+            hi = std::max(hi, bandHi);
+        }
+    }
+    return lo <= hi;
+}
+
 // The nearest point of every segment of a line, pixel by pixel over a region: squared distance,
 // segment index and position along the segment.
 struct NearestField {
@@ -57,10 +97,16 @@ NearestField NearestToLine(const Polyline& line, bool closed, float reach, int c
         Point d = c - a;
         float len2 = Point::Dot(d, d);
         float inv = len2 > 1e-12f ? 1 / len2 : 0;
+        const float grow = reach + 1;
         for (int y = r.y0; y < r.y1; ++y) {
             float py = static_cast<float>(y) + 0.5f;
+            // Only the slice of this row within `grow` of the segment can change (a capsule is convex).
+            float lo, hi;
+            if (!CapsuleRowSpan(a, c, grow, py, lo, hi)) continue;
+            int x0 = std::max(r.x0, static_cast<int>(std::floor(lo - 0.5f)));
+            int x1 = std::min(r.x1, static_cast<int>(std::ceil(hi - 0.5f)) + 1);
             size_t rowBase = static_cast<size_t>(y - field.region.y0) * field.region.width();
-            for (int x = r.x0; x < r.x1; ++x) {
+            for (int x = x0; x < x1; ++x) {
                 float px = static_cast<float>(x) + 0.5f;
                 float t = std::clamp(((px - a.x) * d.x + (py - a.y) * d.y) * inv, 0.0f, 1.0f);
                 float ex = px - (a.x + d.x * t), ey = py - (a.y + d.y * t);
@@ -101,8 +147,7 @@ void Painter::Clear(Color color) {
 }
 
 float Painter::ClipAt(int x, int y) const {
-    if (clips_.empty()) return 1;
-    return clips_.back()[static_cast<size_t>(y) * width_ + x];
+    return clips_.empty() ? 1 : clips_.back().At(x, y);
 }
 
 void Painter::Blend(int x, int y, Premul c, float coverage) {
@@ -120,15 +165,31 @@ void Painter::Composite(const CoverageMask& mask, const Paint& paint, float opac
     if (mask.empty() || opacity <= 0) return;
     const bool solid = paint.IsSolid();
     const Premul flat = paint.At(0, 0);
-    for (int ly = 0; ly < mask.height; ++ly) {
+    // Only the part inside the current clip's rectangle can show.
+    int lx0 = 0, ly0 = 0, lx1 = mask.width, ly1 = mask.height;
+    const CoverageMask* clip = clips_.empty() ? nullptr : &clips_.back();
+    if (clip) {
+        lx0 = std::max(0, clip->x - mask.x);
+        ly0 = std::max(0, clip->y - mask.y);
+        lx1 = std::min(mask.width, clip->x + clip->width - mask.x);
+        ly1 = std::min(mask.height, clip->y + clip->height - mask.y);
+    }
+    for (int ly = ly0; ly < ly1; ++ly) {
         int y = mask.y + ly;
         const float* row = &mask.alpha[static_cast<size_t>(ly) * mask.width];
-        for (int lx = 0; lx < mask.width; ++lx) {
+        for (int lx = lx0; lx < lx1; ++lx) {
             float coverage = row[lx] * opacity;
             if (coverage <= 1e-5f) continue;
             int x = mask.x + lx;
-            Blend(x, y, solid ? flat : paint.At(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f),
-                  coverage);
+            if (clip) coverage *= clip->At(x, y);
+            if (coverage <= 1e-5f) continue;
+            Premul c = solid ? flat : paint.At(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            float* dst = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+            float keep = 1 - c.a * coverage;
+            dst[0] = c.r * coverage + dst[0] * keep;
+            dst[1] = c.g * coverage + dst[1] * keep;
+            dst[2] = c.b * coverage + dst[2] * keep;
+            dst[3] = c.a * coverage + dst[3] * keep;
         }
     }
 }
@@ -244,18 +305,13 @@ void Painter::DrawImage(const Image& image, float x, float y, float scale, float
 
 void Painter::PushClip(const Path& path) {
     CoverageMask mask = RasterizeCoverage(path, width_, height_);
-    std::vector<float> clip(static_cast<size_t>(width_) * height_, 0.0f);
-    for (int ly = 0; ly < mask.height; ++ly) {
-        for (int lx = 0; lx < mask.width; ++lx) {
-            int x = mask.x + lx, y = mask.y + ly;
-            clip[static_cast<size_t>(y) * width_ + x] = mask.alpha[static_cast<size_t>(ly) * mask.width + lx];
-        }
-    }
     if (!clips_.empty()) {
-        const std::vector<float>& outer = clips_.back();
-        for (size_t i = 0; i < clip.size(); ++i) clip[i] *= outer[i];
+        const CoverageMask& outer = clips_.back();
+        for (int ly = 0; ly < mask.height; ++ly)
+            for (int lx = 0; lx < mask.width; ++lx)
+                mask.alpha[static_cast<size_t>(ly) * mask.width + lx] *= outer.At(mask.x + lx, mask.y + ly);
     }
-    clips_.push_back(std::move(clip));
+    clips_.push_back(std::move(mask));
 }
 
 void Painter::PopClip() {
@@ -265,7 +321,7 @@ void Painter::PopClip() {
 Image Painter::ToImage() const {
     Image image(width_, height_);
     std::uint8_t* out = image.data();
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(engine::Clamp01(v) * 255.0f)); };
+    auto byte = [](float v) { return static_cast<std::uint8_t>(engine::Clamp01(v) * 255.0f + 0.5f); };
     for (size_t i = 0; i < pixels_.size(); i += 4) {
         float a = engine::Clamp01(pixels_[i + 3]);
         std::uint8_t alpha = byte(a);

@@ -58,8 +58,9 @@ class Painter {
     float ClipAt(int x, int y) const;
 
     int width_, height_;
-    std::vector<float> pixels_;              // premultiplied RGBA
-    std::vector<std::vector<float>> clips_;  // each a full-canvas coverage, intersected with the previous
+    std::vector<float> pixels_;  // premultiplied RGBA
+    // Each clip is already intersected with the one before; 0 outside its rectangle.
+    std::vector<CoverageMask> clips_;
 };
 
 // Keeps a clip for the scope it lives in.

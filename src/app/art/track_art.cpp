@@ -27,8 +27,10 @@ float FittedPeriod(float total, float wanted) {
 
 // Fine grain of the asphalt, fixed to the track so it never shimmers between runs.
 float Grain(float along, float across) {
-    std::uint32_t h = static_cast<std::uint32_t>(static_cast<int>(std::floor(along * 0.7f)) * 73856093) ^
-                      static_cast<std::uint32_t>(static_cast<int>(std::floor(across * 0.7f)) * 19349663);
+    auto cell = [](float v) {
+        return static_cast<std::uint32_t>(static_cast<std::int32_t>(std::floor(v * 0.7f)));
+    };
+    std::uint32_t h = (cell(along) * 73856093u) ^ (cell(across) * 19349663u);
     h ^= h >> 13;
     h *= 0x5bd1e995u;
     h ^= h >> 15;

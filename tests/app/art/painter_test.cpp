@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "app/art/coverage.h"
 
@@ -50,13 +51,14 @@ TEST_P(HalfCoveredPixel, GetsHalfAlpha) {
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, HalfCoveredPixel,
-    ::testing::Values(HalfEdgeCase{"vertical edge", Square(2, 2, 5.5f, 8), 7, 5},
-                      HalfEdgeCase{"horizontal edge", Square(2, 2, 8, 5.5f), 5, 7},
-                      HalfEdgeCase{"left edge", Square(3.5f, 2, 6, 8), 3, 5},
+    ::testing::Values(HalfEdgeCase{"VerticalEdge", Square(2, 2, 5.5f, 8), 7, 5},
+                      HalfEdgeCase{"HorizontalEdge", Square(2, 2, 8, 5.5f), 5, 7},
+                      HalfEdgeCase{"LeftEdge", Square(3.5f, 2, 6, 8), 3, 5},
                       // The diagonal of a pixel square cuts it into two equal triangles.
-                      HalfEdgeCase{"diagonal", Polyline{{0, 0}, {12, 0}, {12, 12}}, 5, 5},
-                      HalfEdgeCase{"reversed winding", Polyline{{2, 10}, {7.5f, 10}, {7.5f, 2}, {2, 2}}, 7,
-                                   5}));
+                      HalfEdgeCase{"Diagonal", Polyline{{0, 0}, {12, 0}, {12, 12}}, 5, 5},
+                      HalfEdgeCase{"ReversedWinding", Polyline{{2, 10}, {7.5f, 10}, {7.5f, 2}, {2, 2}}, 7,
+                                   5}),
+    [](const ::testing::TestParamInfo<HalfEdgeCase>& info) { return std::string(info.param.what); });
 
 TEST(Coverage, InteriorIsOpaqueAndOutsideIsClear) {
     Painter painter(16, 16);
