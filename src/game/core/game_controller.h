@@ -139,8 +139,8 @@ public:
     void SetUIIsOpen(int value);
     bool PlayerIsDragging() const { return playerIsDragging; }
     void SetPlayerIsDragging(bool value) { playerIsDragging = value; }
-    Car* CurrDragCar() const { return currDragCar.get(); }
-    void SetCurrDragCar(Car* car) { currDragCar = car; }
+    Car* CurrDragCar() const;
+    void SetCurrDragCar(Car* car);
     Value CurrencyPerLap() const { return currencyPerLap; }
     void SetCurrencyPerLap(Value value) { currencyPerLap = value; }
     float HypermodeTimescale() const { return hypermodeTimescale; }
