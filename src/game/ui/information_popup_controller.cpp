@@ -52,6 +52,7 @@ void InformationPopupController::ShowNotification(const std::string& text) {
     VibrationController::Vibrate(VibrationType::Warning);
     isActive = true;
     if (notificationText) notificationText->SetText(Translation::Translate(text));
+    Shown().Emit(text);
 }
 
 void InformationPopupController::HideNotification() {

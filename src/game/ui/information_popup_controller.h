@@ -3,6 +3,7 @@
 // an action ("No more space"). A new notice replaces the text and restarts the clock; no queue.
 #include <string>
 
+#include "engine/core/signal.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween_handle.h"
 
@@ -27,6 +28,12 @@ public:
 
     void ShowNotification(const std::string& text);
     void HideNotification();
+
+    // Every notice text as it is shown (tools and tests listen here).
+    static engine::Signal<const std::string&>& Shown() {
+        static engine::Signal<const std::string&> shown;
+        return shown;
+    }
 
     // Shows a notice through the scene's controller, when it has one.
     static void Show(const std::string& text) {
