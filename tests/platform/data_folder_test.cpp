@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "scoped_environment.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 using platform::DataFile;
 using platform::LocateDataFolder;
@@ -34,7 +34,7 @@ class DataFolderTest : public ::testing::Test {
     }
 
     platform_testing::ScopedEnvironment environment;
-    platform_testing::TempFolder temp;
+    testing_support::TempFolder temp;
 };
 
 TEST_F(DataFolderTest, FlagBeatsVariableBeatsXdgBeatsHome) {

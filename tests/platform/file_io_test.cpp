@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 using platform::ReadWholeFile;
 using platform::WriteFileAtomically;
@@ -14,14 +14,14 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(FileIoTest, AMissingFileIsNoError) {
-    platform_testing::TempFolder folder;
+    testing_support::TempFolder folder;
     const auto read = ReadWholeFile(folder.path() / "nothing");
     EXPECT_FALSE(read.exists);
     EXPECT_TRUE(read.error.empty());
 }
 
 TEST(FileIoTest, ContentsLargerThanOneReadComeBackWhole) {
-    platform_testing::TempFolder folder;
+    testing_support::TempFolder folder;
     std::string contents;
     for (int i = 0; contents.size() < 100'000; ++i) contents += std::to_string(i) + '\0';
     const fs::path target = folder.path() / "data.txt";
@@ -33,7 +33,7 @@ TEST(FileIoTest, ContentsLargerThanOneReadComeBackWhole) {
 }
 
 TEST(FileIoTest, AFailedRenameLeavesTheTargetAndNoTemporaryFile) {
-    platform_testing::TempFolder folder;
+    testing_support::TempFolder folder;
     const fs::path target = folder.path() / "data.txt";
     fs::create_directories(target / "occupied");  // a non-empty folder cannot be replaced by a file
     const auto written = WriteFileAtomically(target, "new", folder.path() / "data.txt.temp");

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "support/log_capture.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 using platform::LogFile;
 namespace fs = std::filesystem;
@@ -28,7 +28,7 @@ class LogFileTest : public ::testing::Test {
     fs::path LogPath() const { return folder.path() / "carmerge.log"; }
 
     testing_support::LogCapture capture;  // keeps the test's lines off stderr
-    platform_testing::TempFolder folder;
+    testing_support::TempFolder folder;
 };
 
 TEST_F(LogFileTest, EveryLineGetsATimeStampAndItsLevel) {

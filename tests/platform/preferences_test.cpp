@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "support/log_capture.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 using platform::Preferences;
 using testing_support::LogCapture;
@@ -41,7 +41,7 @@ class PreferencesTest : public ::testing::Test {
     fs::path PrefsFile() const { return folder.path() / "prefs.json"; }
 
     LogCapture log;
-    platform_testing::TempFolder folder;
+    testing_support::TempFolder folder;
 };
 
 TEST_F(PreferencesTest, ValuesSurviveARestart) {
