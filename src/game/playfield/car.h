@@ -70,7 +70,7 @@ public:
     int CarLevel() const { return carLevel; }
     void SetCarLevel(int level);
     ParkingSpot* CurrParkingSpot() const { return currParkingSpot.get(); }
-    void SetCurrParkingSpot(ParkingSpot* spot) { currParkingSpot = spot; }
+    void SetCurrParkingSpot(ParkingSpot* spot);
     bool IsRacing() const { return isRacing; }
     void SetIsRacing(bool racing);
     int CurrRacePoint() const { return currRacePoint; }
@@ -113,6 +113,27 @@ public:
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     void OnTriggerStay2D(engine::Collider2D& other) override;
     void OnTriggerExit2D(engine::Collider2D& other) override;
+
+private:
+    engine::Vec3 PointerWorldPosition() const;
+    void SetPictureLayer(const char* layer);
+    void Glide();
+    void UpdateRace();
+    engine::TweenHandle CreateLapMovement(bool looping);
+    void PayLap(engine::GameObject& finishLine);
+    void DropOnSpot(ParkingSpot* spot);
+    void Sell(engine::GameObject* sellButton);
+    void StartStartLinePulse();
+    void StopStartLinePulse();
+    void MergeShake(engine::Ref<Car> partner, engine::Vec3 spotPosition, engine::Ref<ParkingSpot> spot);
+    void MergeMeet(engine::Ref<Car> partner, engine::Vec3 spotPosition, engine::Ref<ParkingSpot> spot);
+    void MergeFinish(engine::Ref<Car> partner, engine::Ref<ParkingSpot> spot);
+    engine::Routine OpeningSequence();
+    engine::Routine TapBoost();
+
+    // The start line's pulses while this car is dragged, rewound when it is let go.
+    engine::TweenHandle startLineScalePulse_;
+    engine::TweenHandle startLineColorPulse_;
 };
 
 }  // namespace game

@@ -33,7 +33,7 @@ public:
     // Also sets the occupied picture: the three-quarter picture of the car's level, or nothing.
     void SetIsTaken(bool taken);
     Car* CurrCar() const { return currCar.get(); }
-    void SetCurrCar(Car* car) { currCar = car; }
+    void SetCurrCar(Car* car);
 
     void Claim(Car* car);
     void Release(Car* car);
