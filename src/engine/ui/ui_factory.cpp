@@ -15,6 +15,9 @@ GameObject* CreateUiObject(World& world, std::string name, Transform* parent, Ve
 
 GameObject* CreateCanvas(World& world, std::string name) {
     GameObject* object = world.CreateObject(std::move(name));
+    // The rectangle comes first: children placed before the canvas wakes (in a construction
+    // batch) must already find it, or they would take themselves for roots.
+    object->AddComponent<RectTransform>();
     object->AddComponent<Canvas>();
     return object;
 }
