@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/headless_demo.h"
+#include "app/headless_runner.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,8 +19,9 @@ int main(int argc, char** argv) {
         case app::Mode::Help:
             std::cout << app::UsageText();
             return 0;
-        case app::Mode::Play:
         case app::Mode::Headless:
+            return app::RunHeadless(options, std::cin, std::cout, std::cerr);
+        case app::Mode::Play:
         case app::Mode::Screenshot:
             return app::RunHeadlessDemo(std::cout, options.seed.value_or(1));
     }

@@ -3,6 +3,7 @@
 // video, the level-up. They are not built yet; a game without them simply announces nothing, so
 // no scene has one and every caller checks `Instance`.
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -44,5 +45,8 @@ class LevelPopupController : public PopupSingleton<LevelPopupController> {
 public:
     void ShowLevelUp(int /*level*/) {}
 };
+
+// The names of the popups and panels open now, for tools; none of them can open yet.
+inline std::vector<std::string> OpenPopupNames() { return {}; }
 
 }  // namespace game

@@ -1,0 +1,102 @@
+#pragma once
+// The tuning and layout of one area, as its data file in assets/areas/ gives them: the car
+// catalogue (prices, lap times, colours, pictures), the economy, the parking grid and the track.
+// Tuning the game is editing that file.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace scenes {
+
+struct CarLevelData {
+    double startPrice = 100;
+    float lapSeconds = 6;
+    engine::Color color;
+    std::string isoSprite;
+    std::string topSprite;
+};
+
+struct SpecialCarData {
+    std::string isoSprite;
+    std::string topSprite;
+    float incomeMultiple = 1;
+};
+
+struct EconomyData {
+    float priceMultiplier = 1.07f;
+    float shopMultiplier = 1.15f;
+    double carIncome = 50;
+    float earningsPercentageIncrease = 10;
+    int unlockCarLevel = 14;
+    float timeCapInMinutes = 480;
+    float idleMultiplier = 0.01f;
+};
+
+struct ParkingData {
+    int rows = 5;
+    int spotsPerRow = 3;
+    int unlockedAtStart = 4;
+    float top = 0.45f;      // world y of the grid's top edge
+    float width = 3.5f;     // world units
+    float rowHeight = 0.9f;
+    std::string spotSprite = "spot_free";
+    std::string hoverSprite = "spot_hover";
+    std::string mergeMarkerSprite = "merge_marker";
+    engine::Color hoverColor{1, 0.88f, 0.54f, 1};
+};
+
+struct LineData {
+    engine::Vec2 position;
+    engine::Vec2 size{1, 0.5f};
+    engine::Vec2 dropSize;    // the trigger the player drops cars on; zero: the line's own size
+    engine::Vec2 dropOffset;  // from the line's position
+    std::string sprite;
+};
+
+struct GaugeData {
+    engine::Vec2 position;
+    int places = 10;
+    std::string arrowFill = "arrow_fill";
+    std::string arrowEmpty = "arrow_empty";
+    std::string bonusSign = "bonus_sign";
+};
+
+struct TrackData {
+    std::vector<engine::Vec2> racePoints;  // a closed loop, in driving order
+    int maxCarsOnTrack = 1;
+    float lineWidth = 0.7f;
+    LineData start;
+    LineData finish;
+    GaugeData gauge;
+};
+
+struct AreaData {
+    std::string scene = "Main";
+    float cameraSize = 5.8f;
+    engine::Color background{0.25f, 0.61f, 0.34f, 1};
+    EconomyData economy;
+    std::vector<CarLevelData> cars;
+    std::vector<SpecialCarData> specialCars;
+    ParkingData parking;
+    TrackData track;
+    float noticeScale = 0.005f;
+};
+
+struct AreaLoadResult {
+    AreaData area;
+    std::vector<std::string> problems;  // what was wrong with the file; empty when it was fine
+    bool usedDefaults = false;           // the file could not be used at all
+};
+
+// Reads an area file. Whatever is missing or malformed is named in `problems` and replaced by a
+// sensible value; a file that cannot be read or parsed gives the built-in area.
+AreaLoadResult LoadAreaFile(const std::filesystem::path& file);
+AreaLoadResult ParseAreaText(const std::string& text);
+// The built-in area: the same shape as the shipped first area.
+AreaData DefaultArea();
+// Where the shipped areas are: CARMERGE_ASSETS (environment) or the source tree's assets/.
+std::filesystem::path AssetsFolder();
+
+}  // namespace scenes

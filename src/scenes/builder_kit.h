@@ -1,0 +1,72 @@
+#pragma once
+// Small shorthands the scene builders share: sprites, triggers, UI pieces, effects and the
+// animations the game starts by id.
+#include <functional>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/particle_system.h"
+#include "engine/tween/tween_animation.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class SpriteRenderer;
+class Text;
+class Transform;
+class World;
+enum class TextAnchor;
+}  // namespace engine
+
+namespace scenes {
+
+// Sorting layers of the play field, back to front.
+inline constexpr const char* kLayerBackground = "Background";
+inline constexpr const char* kLayerField = "Default";
+inline constexpr const char* kLayerForeground = "Foreground";  // parked cars
+inline constexpr const char* kLayerDrag = "Drag";              // cars being dragged or merged
+inline constexpr const char* kLayerEffects = "Effects";
+inline constexpr const char* kLayerHud = "UI";
+inline constexpr const char* kLayerNotice = "Notice";
+void RegisterSortingLayers(engine::World& world);
+
+engine::GameObject* MakeObject(engine::World& world, const std::string& name, engine::Transform* parent,
+                               engine::Vec3 localPosition = {});
+engine::SpriteRenderer* AddSprite(engine::GameObject& object, const std::string& sprite, engine::Vec2 size,
+                                  const char* layer, int order = 0);
+// A trigger collider of the given size, tagged as the game recognises it.
+void AddTrigger(engine::GameObject& object, const std::string& tag, engine::Vec2 size, engine::Vec2 offset = {});
+
+// UI pieces under a rectangle parent; sizes and positions are in the parent canvas's units.
+engine::GameObject* MakeUi(engine::World& world, const std::string& name, engine::Transform* parent,
+                           engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size);
+engine::Image* AddImage(engine::GameObject& object, const std::string& sprite, engine::Color color = {1, 1, 1, 1});
+engine::Text* AddText(engine::GameObject& object, const std::string& text, float fontSize,
+                      engine::TextAnchor alignment, engine::Color color = {1, 1, 1, 1});
+engine::Button* AddButton(engine::GameObject& object, std::function<void()> onClick);
+
+// Effects, named for what they look like.
+struct BurstLook {
+    std::string sprite;  // empty: a round dot
+    engine::Color color{1, 1, 1, 1};
+    engine::Color endColor{1, 1, 1, 0};
+    int count = 16;
+    float speed = 2.5f;
+    float size = 0.18f;
+    float lifetime = 0.6f;
+    float gravity = 0;
+};
+engine::ParticleSystem* AddBurst(engine::World& world, const std::string& name, engine::Transform* parent,
+                                 const BurstLook& look, const char* layer = kLayerEffects);
+// A steady stream (smoke behind a car, sparkles over the grid) that plays until stopped.
+engine::ParticleSystem* AddStream(engine::World& world, const std::string& name, engine::Transform* parent,
+                                  const BurstLook& look, float rate, const char* layer = kLayerEffects);
+
+// An animation the game starts by id, waiting at its start.
+engine::TweenAnimation* AddAnimation(engine::GameObject& object, const std::string& id, engine::TweenRecipe recipe);
+// A quick "pop": the object's scale punched out and back.
+engine::TweenRecipe PopRecipe(float strength = 0.25f, float duration = 0.3f);
+
+}  // namespace scenes
