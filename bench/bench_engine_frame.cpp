@@ -3,6 +3,7 @@
 // with the tweens), so the figure includes the frame loop itself, not only each stage.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -23,7 +24,7 @@ void BuildField(engine::World& world, int tweens, int colliders) {
     std::mt19937 random(11);
     std::uniform_real_distribution<float> x(-3, 3), y(-5, 5), size(0.3f, 1.0f);
     const std::vector<Vec3> lap{{-2, 1}, {2, 1}, {2.5f, 3}, {0, 4}, {-2.5f, 3}};
-    for (int i = 0; i < tweens; ++i) {
+    for (int i = 0; i < std::max(tweens, colliders); ++i) {
         GameObject* go = world.CreateObject("Tweened");
         go->transform().SetPosition({x(random), y(random)});
         auto* sprite = go->AddComponent<engine::SpriteRenderer>("car_top_0");
@@ -36,6 +37,7 @@ void BuildField(engine::World& world, int tweens, int colliders) {
             collider->isTrigger = i % 3 == 0;
             if (i % 4 != 0) continue;  // three in four colliders stand still
         }
+        if (i >= tweens) continue;
         switch (i % 3) {
             case 0:
                 engine::DOMove(go->transform(), {x(random), y(random)}, 1 + size(random)).SetLoops(-1, engine::LoopType::Yoyo);
