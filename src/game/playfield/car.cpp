@@ -75,8 +75,8 @@ GameController* Controller() { return GameController::Instance; }
 
 bool PopupOpen() { return Controller() && Controller()->UIIsOpen() > 0; }
 
-// The speed-up runs: the boosts cannot start it now and it has not run out.
-bool SpeedUpRuns() { return !TQ_AdController::SpeedUpCanStart() && TQ_AdController::SpeedUpSecondsLeft() > 0; }
+// The speed-up runs: the boosts cannot start it now (they can again the moment it has run out).
+bool SpeedUpRuns() { return !TQ_AdController::SpeedUpCanStart(); }
 
 engine::Vec3 SpotTarget(const ParkingSpot& spot, engine::Vec3 offset) { return spot.transform().position() + offset; }
 
@@ -309,11 +309,10 @@ void Car::Sell(engine::GameObject* sellButton) {
     engine::GameObject* self = &gameObject();
     int level = carLevel;
     engine::DOScale(transform(), 0.0f, 0.05f).OnComplete([self, level] {
-        if (GameController* gc = Controller()) {
-            // A special car has no price of its own: it is refunded as the level it earns like.
-            int priced = level >= 0 ? level : gc->HighestCarLevelUnlock();
-            gc->SetCurrencyToAdd(gc->CurrencyToAdd() + gc->GetShopCarPrice(priced, false) / Value(2));
-        }
+        // A special car has no price of its own; the price list answers for it with the highest
+        // level it stands for.
+        if (GameController* gc = Controller())
+            gc->SetCurrencyToAdd(gc->CurrencyToAdd() + gc->GetShopCarPrice(level, false) / Value(2));
         self->world().Destroy(self);
     });
     engine::Sound& sound = world().Service<engine::Sound>();

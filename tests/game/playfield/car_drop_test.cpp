@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_group.h"
 #include "game/core/game_controller.h"
 #include "game/playfield/car.h"
+#include "game/playfield/experience_particles.h"
 #include "game/playfield/parking_controller.h"
 #include "game/playfield/parking_spot.h"
 #include "game/playfield/race_controller.h"
@@ -130,6 +131,24 @@ TEST_F(CarDropTest, AMergeThatReachesTheThresholdLevelsThePlayerUp) {
     EXPECT_TRUE(field.Spot(4)->gameObject().activeSelf()) << "a level opens one more spot";
     EXPECT_EQ(field.race->MaxCarsOnTrack(), 2) << "and one more place on the track";
     EXPECT_EQ(target->CarLevel(), 1);
+}
+
+TEST_F(CarDropTest, AMergeSendsAnExperienceOrbToTheLevelBar) {
+    field.PlaceCar(0, 1);
+    Car* dragged = field.PlaceCar(1, 1);
+    field.Settle();
+    ASSERT_TRUE(field.DragCarTo(*dragged, field.Spot(0)->gameObject()));
+    field.loop.Seconds(0.6);
+    engine::GameObject* orb = field.world.Find("ExpParticle(Clone)");
+    ASSERT_NE(orb, nullptr);
+    auto* particles = orb->GetComponent<game::ExperienceParticles>();
+    EXPECT_TRUE(particles->canGiveExp) << "flying";
+    field.loop.Seconds(1.2);
+    EXPECT_FALSE(particles->canGiveExp) << "arrived";
+    EXPECT_NEAR(orb->transform().position().x, field.expTarget->transform().position().x, 0.125f);
+    field.loop.Seconds(1.6);
+    EXPECT_FALSE(orb->activeSelf()) << "back in its pool";
+    EXPECT_FLOAT_EQ(orb->transform().localScale().x, 1.0f);
 }
 
 TEST_F(CarDropTest, SpecialTwinsMergeDownwards) {
@@ -259,6 +278,17 @@ TEST_F(CarDropTest, SellingRefundsHalfTheCurrentPriceAndFreesTheSpot) {
     EXPECT_NEAR(Spendable() - spendable - laps, refund, 1e-2);
     EXPECT_GE(field.SoundCount("sfx_button"), 1);
     EXPECT_EQ(field.gc->carsOwned, 0) << "selling never lowers the cars owned";
+}
+
+TEST_F(CarDropTest, ASpecialCarSellsForHalfThePriceOfTheHighestLevelItStandsFor) {
+    field.gc->UnlockCar(3, false);
+    field.PlaceCar(0, 0);
+    Car* special = field.PlaceCar(1, -1);
+    field.Settle();
+    double spendable = Spendable();
+    ASSERT_TRUE(field.DragCarTo(*special, *field.sellButton));
+    field.loop.Frames(10);
+    EXPECT_NEAR(Spendable() - spendable, 100 * 125 / 2.0, 1e-2) << "level 3 costs 12,500";
 }
 
 TEST_F(CarDropTest, TheLastCarCannotBeSold) {
