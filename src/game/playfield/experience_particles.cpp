@@ -4,7 +4,6 @@
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
 #include "game/core/game_controller.h"
-#include "game/playfield/car.h"  // completes the car behind the controller's inline drag-car setter
 #include "game/infra/object_pool_manager.h"
 
 namespace game {

@@ -11,7 +11,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/game_controller.h"
-#include "game/playfield/car.h"  // completes the car behind the controller's inline drag-car setter
 #include "game/playfield/race_controller.h"
 
 namespace game {
