@@ -1,6 +1,7 @@
 #pragma once
 // Placement of an object in the 2D world: local position, rotation about z (degrees) and scale,
 // relative to an optional parent. World placement is derived through the parents on demand.
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct Affine {
 
     Vec3 Apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * p.z + tz}; }
     Vec3 ApplyVector(Vec3 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y, sz * v.z}; }
+    // A map with zero scale has no inverse; Inverse then sends every point to the origin, so
+    // callers that test containment ask IsInvertible first.
+    bool IsInvertible() const { return std::abs(a * d - b * c) > 1e-12f; }
     Affine Inverse() const;
     Affine operator*(const Affine& o) const;
     static Affine Compose(Vec3 position, float rotationZ, Vec3 scale);

@@ -239,7 +239,10 @@ Vec2 RectTransform::ScreenToLocalPoint(Vec2 screenPoint) {
 }
 
 bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) {
-    return rect().Contains(ScreenToLocalPoint(screenPoint));
+    // A rectangle scaled to nothing (a button popping in from zero) covers no point.
+    Affine toScreen = localToScreen();
+    if (!toScreen.IsInvertible()) return false;
+    return rect().Contains(toScreen.Inverse().Apply({screenPoint, 0}).xy());
 }
 
 }  // namespace engine

@@ -12,7 +12,9 @@ namespace engine {
 
 GameObject* TopmostGraphicAt(Canvas& canvas, Vec2 screenPoint) {
     canvas.world().Service<UiSystem>().LayoutTree(canvas.rectTransform());
-    Vec2 point = canvas.worldToScreen().Inverse().Apply({screenPoint, 0}).xy();
+    Affine canvasToScreen = canvas.worldToScreen();
+    if (!canvasToScreen.IsInvertible()) return nullptr;
+    Vec2 point = canvasToScreen.Inverse().Apply({screenPoint, 0}).xy();
     GameObject* topmost = nullptr;
     // Later in drawing order is on top, so the last hit wins.
     VisitCanvasTree(canvas, [&](GameObject& object, const UiNodeState& state) {
@@ -22,7 +24,10 @@ GameObject* TopmostGraphicAt(Canvas& canvas, Vec2 screenPoint) {
             if (!graphic->enabled() || !graphic->raycastTarget) continue;
             auto* rt = object.GetComponent<RectTransform>();
             if (!rt) continue;
-            Vec2 local = object.transform().worldToLocal().Apply({point, 0}).xy();
+            // Scaled to nothing (popping in or out), it covers no point.
+            Affine localToWorld = object.transform().localToWorld();
+            if (!localToWorld.IsInvertible()) continue;
+            Vec2 local = localToWorld.Inverse().Apply({point, 0}).xy();
             if (rt->rect().Contains(local)) {
                 topmost = &object;
                 break;

@@ -101,6 +101,11 @@ TEST_F(CoreLoop, TheRecallButtonBringsTheCarBack) {
     EXPECT_EQ(s["track"]["current"], 0);
     EXPECT_EQ(s["track"]["racers"], 0);
     EXPECT_DOUBLE_EQ(Amount(s["incomePerSecond"]), 0);
+    // The hidden recall button must not catch presses anywhere on the field.
+    Run("tap buy");
+    Run("seconds 1");
+    Run("drag spot:1 spot:0");
+    EXPECT_EQ(State()["spots"][0]["car"]["level"], 1);
 }
 
 TEST_F(CoreLoop, SellingPaysHalfTheCurrentPriceAndTheLastCarStays) {
