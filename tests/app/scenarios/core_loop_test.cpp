@@ -105,6 +105,7 @@ TEST_F(CoreLoop, TheRecallButtonBringsTheCarBack) {
     Run("tap buy");
     Run("seconds 1");
     Run("drag spot:1 spot:0");
+    Run("seconds 1");
     EXPECT_EQ(State()["spots"][0]["car"]["level"], 1);
 }
 
