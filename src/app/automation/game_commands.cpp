@@ -89,13 +89,18 @@ engine::GameObject* GameCommands::Resolve(const std::string& target, bool carOnS
     return found;
 }
 
+CommandResult GameCommands::PressMissed(const std::string& target) const {
+    const std::string& taker = pointer_.lastPressedName();
+    return CommandResult::Error("the press on '" + target + "' went to " + (taker.empty() ? "nothing" : "'" + taker + "'"));
+}
+
 CommandResult GameCommands::Tap(const CommandArgs& args) {
     if (args.size() != 1) return CommandResult::Error("tap needs one target");
     std::string error;
     engine::GameObject* target = Resolve(args[0], true, error);
     if (!target) return CommandResult::Error(error);
     if (session_.world().application().paused) return CommandResult::Error("the game is in the background");
-    if (!pointer_.Tap(*target)) return CommandResult::Error("something above '" + args[0] + "' took the press");
+    if (!pointer_.Tap(*target)) return PressMissed(args[0]);
     return CommandResult::Ok();
 }
 
@@ -107,7 +112,7 @@ CommandResult GameCommands::Drag(const CommandArgs& args) {
     engine::GameObject* onto = Resolve(args[1], false, error);
     if (!onto) return CommandResult::Error(error);
     if (session_.world().application().paused) return CommandResult::Error("the game is in the background");
-    if (!pointer_.Drag(*car, *onto)) return CommandResult::Error("something above '" + args[0] + "' took the press");
+    if (!pointer_.Drag(*car, *onto)) return PressMissed(args[0]);
     return CommandResult::Ok();
 }
 

@@ -26,6 +26,7 @@ public:
 private:
     CommandResult Tap(const CommandArgs& args);
     CommandResult Drag(const CommandArgs& args);
+    CommandResult PressMissed(const std::string& target) const;
     // What a target name stands for, or null with the reason in `error`.
     engine::GameObject* Resolve(const std::string& target, bool carOnSpot, std::string& error) const;
 

@@ -11,6 +11,7 @@ PointerDriver::PointerDriver(World& world, HeadlessLoop& loop)
 
 bool PointerDriver::PressReached(const GameObject& object) const {
     GameObject* pressed = pointer_.pressedObject();
+    lastPressedName_ = pressed ? pressed->name() : std::string();
     return pressed && pressed->transform().IsChildOf(object.transform());
 }
 

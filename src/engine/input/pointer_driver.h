@@ -2,6 +2,8 @@
 // Plays the pointer as a player's finger would, for tests and tools: presses, moves and releases
 // at screen or world points, taps and drags of objects. Taps and drags step the world through
 // the headless loop frame by frame, so triggers fire along the way exactly as in play.
+#include <string>
+
 #include "engine/core/math.h"
 #include "engine/input/pointer_input.h"
 #include "engine/loop/headless_loop.h"
@@ -38,6 +40,8 @@ public:
     void DragWorld(Vec3 from, Vec3 to, int frames = kDefaultDragFrames);
 
     PointerInput& pointer() { return pointer_; }
+    // The name of what the last Tap or Drag pressed (empty: nothing), to say what was in the way.
+    const std::string& lastPressedName() const { return lastPressedName_; }
 
 private:
     bool PressReached(const GameObject& object) const;
@@ -45,6 +49,7 @@ private:
 
     PointerInput& pointer_;
     HeadlessLoop& loop_;
+    mutable std::string lastPressedName_;
 };
 
 }  // namespace engine
