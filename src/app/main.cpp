@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/headless_demo.h"
 #include "app/headless_runner.h"
+#include "app/render/screenshot_runner.h"
+#include "app/window/window_runner.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,8 +23,9 @@ int main(int argc, char** argv) {
         case app::Mode::Headless:
             return app::RunHeadless(options, std::cin, std::cout, std::cerr);
         case app::Mode::Play:
+            return app::RunWindow(options, std::cerr);
         case app::Mode::Screenshot:
-            return app::RunHeadlessDemo(std::cout, options.seed.value_or(1));
+            return app::RunScreenshot(options, std::cout, std::cerr);
     }
     return 0;
 }

@@ -1,0 +1,28 @@
+#include "app/automation/screenshot_command.h"
+
+#include "app/render/offscreen_renderer.h"
+#include "engine/render/screen.h"
+
+namespace app {
+
+ScreenshotCommand::ScreenshotCommand(AutomationSession& session) : session_(session) {
+    session.AddCommand("screenshot", "screenshot FILE   draw the game as it is now into a PNG file",
+                       [this](const CommandArgs& a) { return Take(a); });
+}
+
+ScreenshotCommand::~ScreenshotCommand() = default;
+
+OffscreenRenderer& ScreenshotCommand::renderer() {
+    if (!renderer_)
+        renderer_ = std::make_unique<OffscreenRenderer>(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
+    return *renderer_;
+}
+
+CommandResult ScreenshotCommand::Take(const CommandArgs& args) {
+    if (args.size() != 1) return CommandResult::Error("screenshot needs one file name, such as: screenshot shot.png");
+    std::string error;
+    if (!SaveScreenshot(session_.world(), renderer(), args[0], error)) return CommandResult::Error(error);
+    return CommandResult::Ok();
+}
+
+}  // namespace app

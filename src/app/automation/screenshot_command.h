@@ -1,0 +1,29 @@
+#pragma once
+// "screenshot FILE" for the automation protocol: the game as it is now, drawn with the software
+// renderer at the reference portrait size, written as PNG.
+#include <memory>
+
+#include "app/automation/automation_session.h"
+
+namespace app {
+
+class OffscreenRenderer;
+
+class ScreenshotCommand {
+public:
+    explicit ScreenshotCommand(AutomationSession& session);
+    ~ScreenshotCommand();
+    ScreenshotCommand(const ScreenshotCommand&) = delete;
+    ScreenshotCommand& operator=(const ScreenshotCommand&) = delete;
+
+    // The renderer, made at the first picture.
+    OffscreenRenderer& renderer();
+
+private:
+    CommandResult Take(const CommandArgs& args);
+
+    AutomationSession& session_;
+    std::unique_ptr<OffscreenRenderer> renderer_;
+};
+
+}  // namespace app

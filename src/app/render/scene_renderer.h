@@ -1,0 +1,62 @@
+#pragma once
+// Draws a world's frame with an SDL renderer: the world list through the main camera (sprites,
+// sliced and tiled pictures, trails as strips, particles, world-space UI and texts), then the
+// overlay list in screen pixels. It draws into the renderer's current viewport, which must be the
+// play field: the size of the world's Screen service.
+#include <memory>
+
+#include "engine/core/math.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+struct Affine;
+struct DrawItem;
+struct DrawList;
+class World;
+}  // namespace engine
+
+namespace app {
+
+class SpriteTextures;
+class TextRenderer;
+class TrackPainter;
+struct Picture;
+
+class SceneRenderer {
+public:
+    struct Stats {
+        int drawn = 0;   // items that reached the renderer
+        int culled = 0;  // items wholly outside the play field
+    };
+
+    explicit SceneRenderer(SDL_Renderer* renderer);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    SpriteTextures& textures() { return *textures_; }
+    TextRenderer& texts() { return *texts_; }
+
+    // Paints the tracks it has not met, collects the draw list and draws it over the camera's
+    // background colour.
+    Stats Draw(engine::World& world);
+
+private:
+    void DrawItem(const engine::DrawItem& item, const engine::Affine& toPixels, const engine::DrawList& list);
+    void DrawPicture(const engine::DrawItem& item, const Picture& picture, const engine::Affine& toPixels);
+    void DrawText(const engine::DrawItem& item, const engine::Affine& toPixels);
+    void DrawTrail(const engine::DrawItem& item, const engine::Affine& worldToPixels, const engine::DrawList& list);
+    // One textured quad: `local` in the item's units, `source` in picture pixels (y down).
+    void DrawQuad(const Picture& picture, engine::Rect local, engine::Rect source, const engine::Affine& toPixels,
+                  engine::Color color, bool snapToPixels = false);
+
+    SDL_Renderer* renderer_;
+    std::unique_ptr<SpriteTextures> textures_;
+    std::unique_ptr<TextRenderer> texts_;
+    std::unique_ptr<TrackPainter> tracks_;
+    int fieldWidth_ = 1, fieldHeight_ = 1;
+    Stats stats_;
+};
+
+}  // namespace app

@@ -1,0 +1,60 @@
+#pragma once
+// The painted pictures as textures of one SDL renderer, by sprite name. Pictures are painted
+// from the art catalogue (all at start-up with PaintAll, or each on first use), a name the
+// catalogue does not know shows the placeholder, and pictures made at run time (the track) are
+// added under their own names.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace app::art {
+class Image;
+}
+namespace engine {
+class World;
+}
+
+namespace app {
+
+struct Picture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+};
+
+class SpriteTextures {
+public:
+    explicit SpriteTextures(SDL_Renderer* renderer);
+    ~SpriteTextures();
+    SpriteTextures(const SpriteTextures&) = delete;
+    SpriteTextures& operator=(const SpriteTextures&) = delete;
+
+    // Paints every catalogue picture that has no texture yet.
+    void PaintAll();
+    // The picture of a name, painted now if need be; never null.
+    const Picture& Get(const std::string& name);
+    // Adds or replaces a picture under a name. An empty image removes it.
+    void Put(const std::string& name, const art::Image& image);
+    bool Has(const std::string& name) const { return pictures_.count(name) > 0; }
+
+    // A white square for plain quads, and a soft white disc for particles without a picture.
+    const Picture& White() const { return white_; }
+    const Picture& Dot() const { return dot_; }
+
+private:
+    Picture Upload(const art::Image& image);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::string, Picture> pictures_;
+    std::vector<SDL_Texture*> owned_;
+    Picture placeholder_, white_, dot_;
+};
+
+// Tells the world's sprite catalog the pixel size of every catalogue picture, so images that keep
+// their aspect or take their natural size lay out the same with or without a window.
+void RegisterArtSizes(engine::World& world);
+
+}  // namespace app

@@ -1,0 +1,105 @@
+#pragma once
+// The game in a desktop window: a resizable portrait window with the play field letterboxed in
+// it, the mouse as the player's finger, a frame cap, F11 for fullscreen, and the window's place
+// remembered in the preferences. Each pass of the loop handles the desktop's events, then steps
+// one game frame (drawn in the frame's render stage) and shows it.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/render/letterbox.h"
+#include "app/window/window_lifecycle.h"
+#include "engine/core/signal.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace engine {
+class World;
+}
+namespace platform {
+class Preferences;
+}
+
+namespace app {
+
+class SceneRenderer;
+
+struct WindowOptions {
+    std::string title = "carmerge";
+    int width = 540, height = 960;  // before the remembered size, and fitted to the display
+    bool capFrameRate = true;       // off only for tests that run the loop flat out
+    bool paintAllSprites = true;    // paint the whole catalogue before the first frame
+    platform::Preferences* preferences = nullptr;  // where the window's place is kept; null: nowhere
+};
+
+// Preference keys of the window's remembered place (in window points).
+inline constexpr const char* kWindowXKey = "Window.X";
+inline constexpr const char* kWindowYKey = "Window.Y";
+inline constexpr const char* kWindowWidthKey = "Window.Width";
+inline constexpr const char* kWindowHeightKey = "Window.Height";
+
+class GameWindow {
+public:
+    static constexpr int kMinimumWidth = 180, kMinimumHeight = 320;
+
+    // Needs SDL's video subsystem; `ok()` says whether the window and its renderer opened.
+    GameWindow(engine::World& world, const WindowOptions& options);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    bool ok() const { return window_ && renderer_ && scene_; }
+    const std::string& error() const { return error_; }
+
+    // One pass of the loop. False once the window has been closed (after `onClose`) or the game
+    // has asked to quit.
+    bool RunOnce();
+    void Run();
+
+    // Puts a window event into SDL's queue, as the desktop would.
+    void PostWindowEvent(WindowEvent event);
+    void ToggleFullscreen();
+
+    // Called once when the player closes the window, before the loop ends.
+    std::function<void()> onClose;
+
+    const WindowLifecycle& lifecycle() const { return lifecycle_; }
+    Letterbox letterbox() const { return letterbox_; }
+    std::int64_t framesStepped() const { return framesStepped_; }
+    bool fullscreen() const;
+
+private:
+    void HandleEvent(const SDL_Event& event);
+    void HandleWindowEvent(const SDL_Event& event);
+    void UpdateLetterbox();
+    engine::Vec2 MouseToField(int x, int y) const;
+    void ReleasePointer();
+    void DrawFrame();
+    void RememberPlace();
+    void PlaceFromPreferences(int& x, int& y, int& width, int& height) const;
+    void WaitForFrameCap(std::uint64_t frameStart);
+
+    engine::World& world_;
+    WindowOptions options_;
+    WindowLifecycle lifecycle_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::string error_;
+    bool ownsVideo_ = false;
+
+    Letterbox letterbox_;
+    float pixelsPerPoint_ = 1;  // renderer pixels per window point (more than 1 on a high-density screen)
+    bool pointerHeld_ = false;
+    engine::Vec2 lastPointer_;
+    std::uint64_t lastFrameCounter_ = 0;
+    std::int64_t framesStepped_ = 0;
+    bool closed_ = false;
+    bool screenSaverOff_ = false;
+    engine::Connection renderStage_;
+};
+
+}  // namespace app

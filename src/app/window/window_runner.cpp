@@ -1,0 +1,49 @@
+#include "app/window/window_runner.h"
+
+#include <SDL.h>
+
+#include <ostream>
+
+#include "app/audio/sdl_audio_backend.h"
+#include "app/game_runtime.h"
+#include "app/render/sprite_textures.h"
+#include "app/window/game_window.h"
+#include "engine/audio/sound.h"
+#include "game/infra/device.h"
+
+namespace app {
+
+int RunWindow(const Options& options, std::ostream& err) {
+    std::string error;
+    std::unique_ptr<GameRuntime> runtime = GameRuntime::Create(options, error);
+    if (!runtime) {
+        err << "carmerge: " << error << "\n";
+        return 1;
+    }
+    engine::World& world = runtime->world();
+    RegisterArtSizes(world);
+    int status = 0;
+    {
+        WindowOptions windowOptions;
+        windowOptions.preferences = &game::Device::Preferences();
+        GameWindow window(world, windowOptions);
+        if (!window.ok()) {
+            err << "carmerge: " << window.error() << "\n"
+                << "carmerge: (without a display, try: carmerge --screenshot FILE or carmerge headless)\n";
+            status = 1;
+        } else {
+            auto audio = std::make_shared<SdlAudioBackend>();
+            world.Service<engine::Sound>().SetBackend(audio);
+            window.onClose = [&runtime] { runtime->Quit(); };
+            runtime->Start();
+            window.Run();
+            runtime->Quit();
+            world.Service<engine::Sound>().SetBackend(nullptr);
+        }
+    }
+    runtime.reset();
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace app

@@ -1,0 +1,130 @@
+// The real window loop under SDL's offscreen video driver: events go through SDL's queue as the
+// desktop's would.
+#include "app/window/game_window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/render/screen.h"
+#include "engine/scene/world.h"
+#include "platform/preferences.h"
+#include "support/recorder.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using app::WindowEvent;
+using testing_support::Journal;
+
+int Count(const Journal& journal, const std::string& entry) {
+    return static_cast<int>(std::count(journal.begin(), journal.end(), entry));
+}
+
+class GameWindowTest : public testing::Test {
+protected:
+    GameWindowTest() {
+        // A window without a display: SDL's dummy video driver (the offscreen one loads EGL and the
+        // desktop bus, whose leftovers the leak checker reports) and the software renderer.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        world.CreateObject("game")->AddComponent<testing_support::Recorder>(journal, "game");
+        journal.clear();
+        options.width = 270;
+        options.height = 480;
+        options.capFrameRate = false;
+        options.paintAllSprites = false;
+    }
+    std::unique_ptr<app::GameWindow> Open() {
+        auto window = std::make_unique<app::GameWindow>(world, options);
+        EXPECT_TRUE(window->ok()) << window->error();
+        return window;
+    }
+    Journal journal;  // outlives the world, whose objects write into it until they go
+    engine::World world;
+    app::WindowOptions options;
+};
+
+TEST_F(GameWindowTest, NoFramesRunWhileMinimisedAndTheNoticesComeInOrder) {
+    auto window = Open();
+    ASSERT_TRUE(window->ok());
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(window->RunOnce());
+    EXPECT_EQ(window->framesStepped(), 3);
+    EXPECT_EQ(Count(journal, "game.Update"), 3);
+
+    window->PostWindowEvent(WindowEvent::Minimized);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(window->RunOnce());
+    EXPECT_EQ(window->framesStepped(), 3);
+    EXPECT_EQ(Count(journal, "game.Update"), 3) << "no game frame in the background";
+
+    window->PostWindowEvent(WindowEvent::Restored);
+    ASSERT_TRUE(window->RunOnce());
+    EXPECT_EQ(window->framesStepped(), 4);
+    Journal notices;
+    for (const std::string& entry : journal)
+        if (entry.find("Pause") != std::string::npos || entry.find("Focus") != std::string::npos) notices.push_back(entry);
+    EXPECT_EQ(notices, (Journal{"game.Pause:1", "game.Focus:0", "game.Pause:0", "game.Focus:1"}));
+}
+
+TEST_F(GameWindowTest, AnUnfocusedWindowKeepsSteppingAndClosingEndsTheLoopOnce) {
+    auto window = Open();
+    ASSERT_TRUE(window->ok());
+    int closes = 0;
+    window->onClose = [&closes] { ++closes; };
+    window->PostWindowEvent(WindowEvent::FocusLost);
+    ASSERT_TRUE(window->RunOnce());
+    EXPECT_EQ(window->framesStepped(), 1);
+    EXPECT_EQ(window->lifecycle().framesPerSecond(), 15);
+
+    window->PostWindowEvent(WindowEvent::CloseRequested);
+    EXPECT_FALSE(window->RunOnce());
+    EXPECT_FALSE(window->RunOnce());
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(window->framesStepped(), 1);
+}
+
+TEST_F(GameWindowTest, ThePlayFieldFillsAPortraitWindowAndTheScreenHasItsSize) {
+    auto window = Open();
+    ASSERT_TRUE(window->ok());
+    ASSERT_TRUE(window->RunOnce());
+    app::Letterbox box = window->letterbox();
+    EXPECT_EQ(box.width, 270);
+    EXPECT_EQ(box.height, 480);
+    EXPECT_EQ(world.Service<engine::Screen>().width(), 270);
+    EXPECT_EQ(world.Service<engine::Screen>().height(), 480);
+}
+
+TEST_F(GameWindowTest, TheWindowComesBackAtItsRememberedSize) {
+    testing_support::TempFolder folder;
+    platform::Preferences prefs(folder.path());
+    prefs.SetInt(app::kWindowWidthKey, 360);
+    prefs.SetInt(app::kWindowHeightKey, 640);
+    options.preferences = &prefs;
+    {
+        auto window = Open();
+        ASSERT_TRUE(window->ok());
+        ASSERT_TRUE(window->RunOnce());
+        EXPECT_EQ(window->letterbox().width, 360);
+        EXPECT_EQ(window->letterbox().height, 640);
+        window->PostWindowEvent(WindowEvent::CloseRequested);
+        EXPECT_FALSE(window->RunOnce());
+    }
+    EXPECT_EQ(prefs.GetInt(app::kWindowWidthKey), 360);
+    EXPECT_EQ(prefs.GetInt(app::kWindowHeightKey), 640);
+    EXPECT_TRUE(prefs.HasKey(app::kWindowXKey));
+}
+
+TEST_F(GameWindowTest, ARememberedSizeThatMakesNoSenseIsIgnored) {
+    testing_support::TempFolder folder;
+    platform::Preferences prefs(folder.path());
+    prefs.SetInt(app::kWindowWidthKey, 3);
+    prefs.SetInt(app::kWindowHeightKey, -40);
+    options.preferences = &prefs;
+    auto window = Open();
+    ASSERT_TRUE(window->ok());
+    ASSERT_TRUE(window->RunOnce());
+    EXPECT_EQ(window->letterbox().width, 270);
+    EXPECT_EQ(window->letterbox().height, 480);
+}
+
+}  // namespace
