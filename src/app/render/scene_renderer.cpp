@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/render/draw_fingerprint.h"
 #include "app/render/sdl_ptr.h"
 #include "app/render/sprite_textures.h"
 #include "app/render/text_renderer.h"
@@ -56,31 +57,41 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
 SceneRenderer::~SceneRenderer() = default;
 
 SceneRenderer::Stats SceneRenderer::Draw(engine::World& world) {
-    stats_ = {};
+    Prepare(world);
+    return DrawPrepared();
+}
+
+bool SceneRenderer::Prepare(engine::World& world) {
     engine::Screen& screen = world.Service<engine::Screen>();
     fieldWidth_ = screen.width();
     fieldHeight_ = screen.height();
-    tracks_->Update(world, *textures_);
-    engine::DrawList list = engine::CollectDrawList(world);
+    if (tracks_->Update(world, *textures_) > 0) picturesChanged_ = true;
+    prepared_ = engine::CollectDrawList(world);
 
     // Play-field points (y up) to the viewport's pixels (y down).
-    Affine toViewport;
-    toViewport.d = -1;
-    toViewport.ty = static_cast<float>(fieldHeight_);
-
+    fieldToPixels_ = Affine{};
+    fieldToPixels_.d = -1;
+    fieldToPixels_.ty = static_cast<float>(fieldHeight_);
     engine::Camera* camera = engine::Camera::main(world);
-    Color background = camera ? camera->backgroundColor : Color::Black();
-    SDL_Color bg = ToSdl(background);
+    background_ = camera ? camera->backgroundColor : Color::Black();
+    // Without a camera, world points are taken as screen points (as the pointer does).
+    worldToPixels_ = camera ? fieldToPixels_ * engine::CameraWorldToScreen(*camera) : fieldToPixels_;
+    preparedFingerprint_ = Fingerprint(prepared_, background_, fieldWidth_, fieldHeight_);
+    return picturesChanged_ || preparedFingerprint_ != drawnFingerprint_;
+}
+
+SceneRenderer::Stats SceneRenderer::DrawPrepared() {
+    stats_ = {};
+    SDL_Color bg = ToSdl(background_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-
-    // Without a camera, world points are taken as screen points (as the pointer does).
-    Affine worldToPixels = camera ? toViewport * engine::CameraWorldToScreen(*camera) : toViewport;
-    for (const engine::DrawItem& item : list.world) DrawItem(item, worldToPixels, list);
-    for (const engine::DrawItem& item : list.overlay) DrawItem(item, toViewport, list);
+    for (const engine::DrawItem& item : prepared_.world) DrawItem(item, worldToPixels_, prepared_);
+    for (const engine::DrawItem& item : prepared_.overlay) DrawItem(item, fieldToPixels_, prepared_);
     texts_->EndFrame();
+    drawnFingerprint_ = preparedFingerprint_;
+    picturesChanged_ = false;
     return stats_;
 }
 

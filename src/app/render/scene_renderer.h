@@ -3,16 +3,15 @@
 // sliced and tiled pictures, trails as strips, particles, world-space UI and texts), then the
 // overlay list in screen pixels. It draws into the renderer's current viewport, which must be the
 // play field: the size of the world's Screen service.
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/math.h"
+#include "engine/render/draw_item.h"
 
 struct SDL_Renderer;
 
 namespace engine {
-struct Affine;
-struct DrawItem;
-struct DrawList;
 class World;
 }  // namespace engine
 
@@ -42,6 +41,12 @@ public:
     // background colour.
     Stats Draw(engine::World& world);
 
+    // The same in two steps, for a window that leaves the screen alone when nothing changed:
+    // Prepare collects the frame and tells whether it would look different from the frame drawn
+    // last; DrawPrepared draws it.
+    bool Prepare(engine::World& world);
+    Stats DrawPrepared();
+
 private:
     void DrawItem(const engine::DrawItem& item, const engine::Affine& toPixels, const engine::DrawList& list);
     void DrawPicture(const engine::DrawItem& item, const Picture& picture, const engine::Affine& toPixels);
@@ -52,6 +57,11 @@ private:
                   engine::Color color, bool snapToPixels = false);
 
     SDL_Renderer* renderer_;
+    engine::DrawList prepared_;
+    engine::Affine worldToPixels_, fieldToPixels_;
+    engine::Color background_;
+    std::uint64_t preparedFingerprint_ = 0, drawnFingerprint_ = 0;
+    bool picturesChanged_ = true;
     std::unique_ptr<SpriteTextures> textures_;
     std::unique_ptr<TextRenderer> texts_;
     std::unique_ptr<TrackPainter> tracks_;

@@ -165,6 +165,7 @@ void GameWindow::ToggleFullscreen() {
     if (SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         engine::Log::Warning(std::string("carmerge: cannot switch fullscreen: ") + SDL_GetError());
     UpdateLetterbox();
+    redrawNeeded_ = true;
 }
 
 void GameWindow::UpdateLetterbox() {
@@ -201,6 +202,10 @@ void GameWindow::HandleWindowEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             UpdateLetterbox();
             RememberPlace();
+            redrawNeeded_ = true;
+            return;
+        case SDL_WINDOWEVENT_EXPOSED:
+            redrawNeeded_ = true;  // the desktop lost what the window showed
             return;
         case SDL_WINDOWEVENT_MOVED:
             RememberPlace();
@@ -221,7 +226,10 @@ void GameWindow::HandleWindowEvent(const SDL_Event& event) {
     bool wasBackground = lifecycle_.inBackground();
     lifecycle_.Handle(mapped);
     // Time in the background is not a long frame: the game hears of it through the pause notices.
-    if (wasBackground && !lifecycle_.inBackground()) lastFrameCounter_ = SDL_GetPerformanceCounter();
+    if (wasBackground && !lifecycle_.inBackground()) {
+        lastFrameCounter_ = SDL_GetPerformanceCounter();
+        redrawNeeded_ = true;
+    }
 }
 
 void GameWindow::HandleEvent(const SDL_Event& event) {
@@ -234,8 +242,11 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
             HandleWindowEvent(event);
             break;
         case SDL_RENDER_TARGETS_RESET:
+            redrawNeeded_ = true;
+            break;
         case SDL_RENDER_DEVICE_RESET:
             engine::Log::Warning("carmerge: the graphics device was reset; pictures may be missing until restart");
+            redrawNeeded_ = true;
             break;
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();
@@ -270,12 +281,16 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
 }
 
 void GameWindow::DrawFrame() {
+    // An idle game whose picture has not changed is not drawn again: the window keeps showing it.
+    if (!scene_->Prepare(world_) && !redrawNeeded_) return;
+    redrawNeeded_ = false;
+    presentPending_ = true;
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);  // the bars beside the field
     SDL_Rect field{letterbox_.x, letterbox_.y, letterbox_.width, letterbox_.height};
     SDL_RenderSetViewport(renderer_, &field);
-    scene_->Draw(world_);
+    scene_->DrawPrepared();
 }
 
 void GameWindow::WaitForFrameCap(std::uint64_t frameStart) {
@@ -317,7 +332,11 @@ bool GameWindow::RunOnce() {
     // Real time passes in; the world clamps a stalled frame to its maximum frame time.
     world_.Step(dt);
     ++framesStepped_;
-    SDL_RenderPresent(renderer_);
+    if (presentPending_) {
+        SDL_RenderPresent(renderer_);
+        presentPending_ = false;
+        ++framesShown_;
+    }
     WaitForFrameCap(frameStart);
     return !world_.application().quitRequested;
 }

@@ -69,6 +69,8 @@ public:
     const WindowLifecycle& lifecycle() const { return lifecycle_; }
     Letterbox letterbox() const { return letterbox_; }
     std::int64_t framesStepped() const { return framesStepped_; }
+    // Frames actually drawn and shown: fewer than stepped while nothing on screen changes.
+    std::int64_t framesShown() const { return framesShown_; }
     bool fullscreen() const;
 
 private:
@@ -97,6 +99,9 @@ private:
     engine::Vec2 lastPointer_;
     std::uint64_t lastFrameCounter_ = 0;
     std::int64_t framesStepped_ = 0;
+    std::int64_t framesShown_ = 0;
+    bool redrawNeeded_ = true;
+    bool presentPending_ = false;
     bool closed_ = false;
     bool screenSaverOff_ = false;
     engine::Connection renderStage_;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "platform/preferences.h"
 #include "support/recorder.h"
@@ -81,6 +82,22 @@ TEST_F(GameWindowTest, AnUnfocusedWindowKeepsSteppingAndClosingEndsTheLoopOnce) 
     EXPECT_FALSE(window->RunOnce());
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(window->framesStepped(), 1);
+}
+
+TEST_F(GameWindowTest, AFrameThatLooksTheSameIsNotDrawnAgain) {
+    auto window = Open();
+    ASSERT_TRUE(window->ok());
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(window->RunOnce());
+    EXPECT_EQ(window->framesStepped(), 4);
+    EXPECT_EQ(window->framesShown(), 1) << "an empty world looks the same every frame";
+
+    world.CreateObject("sign")->AddComponent<engine::SpriteRenderer>("spot_free", engine::Vec2{1, 1});
+    ASSERT_TRUE(window->RunOnce());
+    EXPECT_EQ(window->framesShown(), 2);
+    window->PostWindowEvent(WindowEvent::Minimized);
+    window->PostWindowEvent(WindowEvent::Restored);
+    ASSERT_TRUE(window->RunOnce());
+    EXPECT_EQ(window->framesShown(), 3) << "back from the background, the window is drawn again";
 }
 
 TEST_F(GameWindowTest, ThePlayFieldFillsAPortraitWindowAndTheScreenHasItsSize) {
