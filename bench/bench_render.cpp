@@ -40,7 +40,8 @@ struct BusyPicture {
         folder = std::filesystem::temp_directory_path() / "carmerge-bench-render";
         std::filesystem::create_directories(folder);
         preferences = std::make_unique<platform::Preferences>(folder);
-        device = std::make_unique<game::Device::Scope>(game::DeviceServices{preferences.get(), &clock, folder});
+        device =
+            std::make_unique<game::Device::Scope>(game::DeviceServices{preferences.get(), &clock, folder});
         app::RegisterArtSizes(world);
         scenes::RegisterGameScenes(world, scenes::DefaultArea());
         world.LoadScene(0);
@@ -73,7 +74,8 @@ BusyPicture& Picture() {
 }
 
 void Report(benchmark::State& state, BusyPicture& p) {
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["racers"] = static_cast<double>(game::RaceController::Instance->activeRacers.size());
     state.counters["parked"] = game::ParkingController::Instance->GetCarCount();
     state.counters["drawn"] = p.stats.drawn;

@@ -14,12 +14,14 @@ ScreenshotCommand::~ScreenshotCommand() = default;
 
 OffscreenRenderer& ScreenshotCommand::renderer() {
     if (!renderer_)
-        renderer_ = std::make_unique<OffscreenRenderer>(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
+        renderer_ = std::make_unique<OffscreenRenderer>(engine::Screen::kReferenceWidth,
+                                                        engine::Screen::kReferenceHeight);
     return *renderer_;
 }
 
 CommandResult ScreenshotCommand::Take(const CommandArgs& args) {
-    if (args.size() != 1) return CommandResult::Error("screenshot needs one file name, such as: screenshot shot.png");
+    if (args.size() != 1)
+        return CommandResult::Error("screenshot needs one file name, such as: screenshot shot.png");
     std::string error;
     if (!SaveScreenshot(session_.world(), renderer(), args[0], error)) return CommandResult::Error(error);
     return CommandResult::Ok();

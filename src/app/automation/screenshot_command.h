@@ -10,7 +10,7 @@ namespace app {
 class OffscreenRenderer;
 
 class ScreenshotCommand {
-public:
+  public:
     explicit ScreenshotCommand(AutomationSession& session);
     ~ScreenshotCommand();
     ScreenshotCommand(const ScreenshotCommand&) = delete;
@@ -19,7 +19,7 @@ public:
     // The renderer, made at the first picture.
     OffscreenRenderer& renderer();
 
-private:
+  private:
     CommandResult Take(const CommandArgs& args);
 
     AutomationSession& session_;

@@ -10,7 +10,7 @@ namespace {
 
 // FNV-1a over the bytes of each value.
 class Digest {
-public:
+  public:
     void Bytes(const void* data, size_t size) {
         const auto* p = static_cast<const unsigned char*>(data);
         for (size_t i = 0; i < size; ++i) {
@@ -64,7 +64,8 @@ public:
         Of(item.color);
         Int(item.flipX * 2 + item.flipY);
         Int(static_cast<int>(item.mode));
-        for (float v : {item.border.left, item.border.bottom, item.border.right, item.border.top, item.pixelsPerUnit})
+        for (float v :
+             {item.border.left, item.border.bottom, item.border.right, item.border.top, item.pixelsPerUnit})
             Float(v);
         Int(item.clipped);
         if (item.clipped) Of(item.clip);
@@ -77,13 +78,14 @@ public:
     }
     std::uint64_t value() const { return hash_; }
 
-private:
+  private:
     std::uint64_t hash_ = 14695981039346656037ULL;
 };
 
 }  // namespace
 
-std::uint64_t Fingerprint(const engine::DrawList& list, engine::Color background, int fieldWidth, int fieldHeight) {
+std::uint64_t Fingerprint(const engine::DrawList& list, engine::Color background, int fieldWidth,
+                          int fieldHeight) {
     Digest d;
     d.Int(fieldWidth);
     d.Int(fieldHeight);

@@ -12,6 +12,7 @@ struct DrawList;
 
 namespace app {
 
-std::uint64_t Fingerprint(const engine::DrawList& list, engine::Color background, int fieldWidth, int fieldHeight);
+std::uint64_t Fingerprint(const engine::DrawList& list, engine::Color background, int fieldWidth,
+                          int fieldHeight);
 
 }  // namespace app

@@ -13,7 +13,8 @@ std::vector<fs::path> FontSearchFolders() {
     folders.emplace_back("/usr/share/fonts/dejavu");
     folders.emplace_back("/usr/share/fonts/TTF");
     folders.emplace_back("/usr/local/share/fonts");
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) folders.emplace_back(fs::path(data) / "fonts");
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        folders.emplace_back(fs::path(data) / "fonts");
     if (const char* home = std::getenv("HOME"); home && *home) {
         folders.emplace_back(fs::path(home) / ".local/share/fonts");
         folders.emplace_back(fs::path(home) / ".fonts");
@@ -43,7 +44,8 @@ fs::path FindFontFile(const std::string& fileName) {
 
 std::string MissingFontMessage(const std::string& fileName) {
     return "carmerge: cannot find the font " + fileName +
-           " (install the Debian package fonts-dejavu-core, or point CARMERGE_FONT_DIR at a folder that holds it); "
+           " (install the Debian package fonts-dejavu-core, or point CARMERGE_FONT_DIR at a folder that "
+           "holds it); "
            "texts are not drawn";
 }
 

@@ -15,7 +15,8 @@ inline constexpr const char* kBoldFontFile = "DejaVuSans-Bold.ttf";
 std::vector<std::filesystem::path> FontSearchFolders();
 // The first file of that name in the given folders (then recursively under the last-resort
 // roots), or an empty path.
-std::filesystem::path FindFontFile(const std::string& fileName, const std::vector<std::filesystem::path>& folders,
+std::filesystem::path FindFontFile(const std::string& fileName,
+                                   const std::vector<std::filesystem::path>& folders,
                                    const std::vector<std::filesystem::path>& searchRoots);
 std::filesystem::path FindFontFile(const std::string& fileName);
 

@@ -31,10 +31,12 @@ Letterbox FitField(int windowWidth, int windowHeight) {
     long long tall = static_cast<long long>(windowHeight) * kFieldAspectWidth;
     if (wide > tall) {  // bars left and right
         box.height = windowHeight;
-        box.width = static_cast<int>(std::lround(static_cast<double>(windowHeight) * kFieldAspectWidth / kFieldAspectHeight));
+        box.width = static_cast<int>(
+            std::lround(static_cast<double>(windowHeight) * kFieldAspectWidth / kFieldAspectHeight));
     } else {  // bars above and below
         box.width = windowWidth;
-        box.height = static_cast<int>(std::lround(static_cast<double>(windowWidth) * kFieldAspectHeight / kFieldAspectWidth));
+        box.height = static_cast<int>(
+            std::lround(static_cast<double>(windowWidth) * kFieldAspectHeight / kFieldAspectWidth));
     }
     box.width = std::clamp(box.width, 1, windowWidth);
     box.height = std::clamp(box.height, 1, windowHeight);

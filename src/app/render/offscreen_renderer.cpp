@@ -9,7 +9,8 @@
 
 namespace app {
 
-OffscreenRenderer::OffscreenRenderer(int width, int height) : width_(std::max(width, 1)), height_(std::max(height, 1)) {
+OffscreenRenderer::OffscreenRenderer(int width, int height)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)) {
     // XRGB: blending onto an alpha channel would leave it short of opaque.
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGB888);
     if (!surface_) {
@@ -47,8 +48,10 @@ art::Image OffscreenRenderer::Capture() const {
     if (!rgba) return image;
     SDL_LockSurface(rgba.get());
     for (int y = 0; y < height_; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
-        std::copy(row, row + static_cast<ptrdiff_t>(width_) * 4, image.data() + static_cast<ptrdiff_t>(y) * image.pitch());
+        const auto* row =
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
+        std::copy(row, row + static_cast<ptrdiff_t>(width_) * 4,
+                  image.data() + static_cast<ptrdiff_t>(y) * image.pitch());
     }
     SDL_UnlockSurface(rgba.get());
     for (int y = 0; y < height_; ++y)
@@ -72,7 +75,8 @@ bool OffscreenRenderer::SavePng(const std::string& path, std::string& error) con
     return true;
 }
 
-bool SaveScreenshot(engine::World& world, OffscreenRenderer& renderer, const std::string& path, std::string& error) {
+bool SaveScreenshot(engine::World& world, OffscreenRenderer& renderer, const std::string& path,
+                    std::string& error) {
     if (!renderer.ok()) {
         error = renderer.error();
         return false;

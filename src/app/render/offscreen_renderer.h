@@ -19,7 +19,7 @@ namespace app {
 class SceneRenderer;
 
 class OffscreenRenderer {
-public:
+  public:
     OffscreenRenderer(int width, int height);
     ~OffscreenRenderer();
     OffscreenRenderer(const OffscreenRenderer&) = delete;
@@ -38,7 +38,7 @@ public:
     // Writes the last drawn picture as PNG; false with the reason in `error`.
     bool SavePng(const std::string& path, std::string& error) const;
 
-private:
+  private:
     int width_, height_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -47,6 +47,7 @@ private:
 };
 
 // Renders the world's current frame at the reference portrait size and writes it to a PNG file.
-bool SaveScreenshot(engine::World& world, OffscreenRenderer& renderer, const std::string& path, std::string& error);
+bool SaveScreenshot(engine::World& world, OffscreenRenderer& renderer, const std::string& path,
+                    std::string& error);
 
 }  // namespace app

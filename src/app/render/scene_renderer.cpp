@@ -24,10 +24,16 @@ using engine::Vec2;
 
 constexpr int kMaxTilesPerItem = 4096;
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
-SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+SDL_Color ToSdl(Color c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
 
-Vec2 Apply(const Affine& m, Vec2 p) { return m.Apply({p.x, p.y, 0}).xy(); }
+Vec2 Apply(const Affine& m, Vec2 p) {
+    return m.Apply({p.x, p.y, 0}).xy();
+}
 
 // Mirrors the quad about its own centre, so flips work the same for whole, sliced and tiled pictures.
 Affine Flipped(const Affine& m, const Rect& r, bool flipX, bool flipY) {
@@ -44,7 +50,9 @@ Affine Flipped(const Affine& m, const Rect& r, bool flipX, bool flipY) {
     return m * f;
 }
 
-float AxisScale(float x, float y) { return std::sqrt(x * x + y * y); }
+float AxisScale(float x, float y) {
+    return std::sqrt(x * x + y * y);
+}
 
 }  // namespace
 
@@ -95,11 +103,13 @@ SceneRenderer::Stats SceneRenderer::DrawPrepared() {
     return stats_;
 }
 
-void SceneRenderer::DrawItem(const engine::DrawItem& item, const Affine& spaceToPixels, const engine::DrawList& list) {
+void SceneRenderer::DrawItem(const engine::DrawItem& item, const Affine& spaceToPixels,
+                             const engine::DrawList& list) {
     bool clipped = false;
     if (item.clipped) {
-        Vec2 corners[2] = {Apply(spaceToPixels, {item.clip.x, item.clip.y}),
-                           Apply(spaceToPixels, {item.clip.x + item.clip.width, item.clip.y + item.clip.height})};
+        Vec2 corners[2] = {
+            Apply(spaceToPixels, {item.clip.x, item.clip.y}),
+            Apply(spaceToPixels, {item.clip.x + item.clip.width, item.clip.y + item.clip.height})};
         Rect box = engine::BoundsOf(corners, 2);
         SDL_Rect clip{static_cast<int>(std::floor(box.x)), static_cast<int>(std::floor(box.y)),
                       static_cast<int>(std::ceil(box.x + box.width) - std::floor(box.x)),
@@ -117,7 +127,8 @@ void SceneRenderer::DrawItem(const engine::DrawItem& item, const Affine& spaceTo
             DrawPicture(item, textures_->Get(item.sprite), toPixels);
             break;
         case engine::DrawKind::Image:
-            DrawPicture(item, item.sprite.empty() ? textures_->White() : textures_->Get(item.sprite), toPixels);
+            DrawPicture(item, item.sprite.empty() ? textures_->White() : textures_->Get(item.sprite),
+                        toPixels);
             break;
         case engine::DrawKind::Particle:
             DrawPicture(item, item.sprite.empty() ? textures_->Dot() : textures_->Get(item.sprite), toPixels);
@@ -132,7 +143,8 @@ void SceneRenderer::DrawItem(const engine::DrawItem& item, const Affine& spaceTo
     if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void SceneRenderer::DrawPicture(const engine::DrawItem& item, const Picture& picture, const Affine& toPixels) {
+void SceneRenderer::DrawPicture(const engine::DrawItem& item, const Picture& picture,
+                                const Affine& toPixels) {
     const Rect& r = item.rect;
     if (!picture.texture || r.width == 0 || r.height == 0) return;
     Affine m = Flipped(toPixels, r, item.flipX, item.flipY);
@@ -140,7 +152,8 @@ void SceneRenderer::DrawPicture(const engine::DrawItem& item, const Picture& pic
 
     if (item.mode == engine::SpriteDrawMode::Simple || item.pixelsPerUnit <= 0) {
         const Rect& uv = item.uv;
-        DrawQuad(picture, r, {uv.x * pw, (1 - uv.y - uv.height) * ph, uv.width * pw, uv.height * ph}, m, item.color);
+        DrawQuad(picture, r, {uv.x * pw, (1 - uv.y - uv.height) * ph, uv.width * pw, uv.height * ph}, m,
+                 item.color);
         return;
     }
     float ppu = item.pixelsPerUnit;
@@ -167,7 +180,8 @@ void SceneRenderer::DrawPicture(const engine::DrawItem& item, const Picture& pic
             for (int col = 0; col < 3; ++col) {
                 Rect local{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
                 Rect source{sx[col], sy[row + 1], sx[col + 1] - sx[col], sy[row] - sy[row + 1]};
-                if (local.width <= 0 || local.height <= 0 || source.width <= 0 || source.height <= 0) continue;
+                if (local.width <= 0 || local.height <= 0 || source.width <= 0 || source.height <= 0)
+                    continue;
                 DrawQuad(picture, local, source, m, item.color);
             }
         return;
@@ -191,13 +205,14 @@ void SceneRenderer::DrawText(const engine::DrawItem& item, const Affine& toPixel
     float sx = AxisScale(toPixels.a, toPixels.b), sy = AxisScale(toPixels.c, toPixels.d);
     const Rect& r = item.rect;
     if (sx <= 1e-6f || sy <= 1e-6f || item.text.empty()) return;
-    const SetText* set = texts_->Render(item.text, item.textStyle, sy, std::abs(r.width) * sx, std::abs(r.height) * sy);
+    const SetText* set =
+        texts_->Render(item.text, item.textStyle, sy, std::abs(r.width) * sx, std::abs(r.height) * sy);
     if (!set) return;
     Rect local{r.x + set->left / sx, r.y + r.height - (set->top + static_cast<float>(set->height)) / sy,
                static_cast<float>(set->width) / sx, static_cast<float>(set->height) / sy};
     Picture picture{set->texture, set->width, set->height};
-    DrawQuad(picture, local, {0, 0, static_cast<float>(set->width), static_cast<float>(set->height)}, toPixels,
-             item.color, true);
+    DrawQuad(picture, local, {0, 0, static_cast<float>(set->width), static_cast<float>(set->height)},
+             toPixels, item.color, true);
 }
 
 void SceneRenderer::DrawQuad(const Picture& picture, Rect local, Rect source, const Affine& m, Color color,
@@ -258,17 +273,20 @@ void SceneRenderer::DrawQuad(const Picture& picture, Rect local, Rect source, co
     SDL_RenderGeometry(renderer_, picture.texture, vertices, 4, indices, 6);
 }
 
-void SceneRenderer::DrawTrail(const engine::DrawItem& item, const Affine& worldToPixels, const engine::DrawList& list) {
+void SceneRenderer::DrawTrail(const engine::DrawItem& item, const Affine& worldToPixels,
+                              const engine::DrawList& list) {
     int first = item.firstTrailVertex, count = item.trailVertexCount;
     if (count < 2 || first < 0 || first + count > static_cast<int>(list.trailVertices.size())) return;
     float scale = std::sqrt(std::abs(worldToPixels.a * worldToPixels.d - worldToPixels.b * worldToPixels.c));
     std::vector<Vec2> points(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
-        points[static_cast<size_t>(i)] = Apply(worldToPixels, list.trailVertices[static_cast<size_t>(first + i)].position.xy());
+        points[static_cast<size_t>(i)] =
+            Apply(worldToPixels, list.trailVertices[static_cast<size_t>(first + i)].position.xy());
 
     Rect box = engine::BoundsOf(points.data(), count);
     float reach = 0;
-    for (int i = 0; i < count; ++i) reach = std::max(reach, list.trailVertices[static_cast<size_t>(first + i)].width * scale);
+    for (int i = 0; i < count; ++i)
+        reach = std::max(reach, list.trailVertices[static_cast<size_t>(first + i)].width * scale);
     if (box.x - reach > static_cast<float>(fieldWidth_) || box.y - reach > static_cast<float>(fieldHeight_) ||
         box.x + box.width + reach < 0 || box.y + box.height + reach < 0) {
         ++stats_.culled;

@@ -23,7 +23,7 @@ class TrackPainter;
 struct Picture;
 
 class SceneRenderer {
-public:
+  public:
     struct Stats {
         int drawn = 0;   // items that reached the renderer
         int culled = 0;  // items wholly outside the play field
@@ -47,14 +47,15 @@ public:
     bool Prepare(engine::World& world);
     Stats DrawPrepared();
 
-private:
+  private:
     void DrawItem(const engine::DrawItem& item, const engine::Affine& toPixels, const engine::DrawList& list);
     void DrawPicture(const engine::DrawItem& item, const Picture& picture, const engine::Affine& toPixels);
     void DrawText(const engine::DrawItem& item, const engine::Affine& toPixels);
-    void DrawTrail(const engine::DrawItem& item, const engine::Affine& worldToPixels, const engine::DrawList& list);
+    void DrawTrail(const engine::DrawItem& item, const engine::Affine& worldToPixels,
+                   const engine::DrawList& list);
     // One textured quad: `local` in the item's units, `source` in picture pixels (y down).
-    void DrawQuad(const Picture& picture, engine::Rect local, engine::Rect source, const engine::Affine& toPixels,
-                  engine::Color color, bool snapToPixels = false);
+    void DrawQuad(const Picture& picture, engine::Rect local, engine::Rect source,
+                  const engine::Affine& toPixels, engine::Color color, bool snapToPixels = false);
 
     SDL_Renderer* renderer_;
     engine::DrawList prepared_;

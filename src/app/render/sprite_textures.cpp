@@ -47,8 +47,8 @@ SpriteTextures::~SpriteTextures() {
 Picture SpriteTextures::Upload(const art::Image& image) {
     Picture picture{nullptr, image.width(), image.height()};
     if (image.empty()) return picture;
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             image.width(), image.height());
     if (!texture) {
         engine::Log::Error(std::string("carmerge: cannot make a texture: ") + SDL_GetError());
         return placeholder_;

@@ -26,7 +26,7 @@ struct Picture {
 };
 
 class SpriteTextures {
-public:
+  public:
     explicit SpriteTextures(SDL_Renderer* renderer);
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
@@ -44,7 +44,7 @@ public:
     const Picture& White() const { return white_; }
     const Picture& Dot() const { return dot_; }
 
-private:
+  private:
     Picture Upload(const art::Image& image);
 
     SDL_Renderer* renderer_;

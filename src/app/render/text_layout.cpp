@@ -29,7 +29,8 @@ struct Setter {
     float Width(std::string_view s) const { return measure.Width(s, size, style.fontStyle); }
 
     // Splits a word too long for any line at character boundaries.
-    void BreakWord(std::string_view word, float maxWidth, std::vector<std::string>& out, std::string& current) const {
+    void BreakWord(std::string_view word, float maxWidth, std::vector<std::string>& out,
+                   std::string& current) const {
         size_t i = 0;
         while (i < word.size()) {
             size_t n = std::min(Utf8CharLength(static_cast<unsigned char>(word[i])), word.size() - i);
@@ -49,7 +50,8 @@ struct Setter {
         size_t start = 0;
         while (true) {
             size_t end = text.find('\n', start);
-            std::string_view paragraph = text.substr(start, end == std::string_view::npos ? text.size() - start : end - start);
+            std::string_view paragraph =
+                text.substr(start, end == std::string_view::npos ? text.size() - start : end - start);
             if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
             if (style.horizontalOverflow == HorizontalWrapMode::Overflow) {
                 out.emplace_back(paragraph);
@@ -78,8 +80,10 @@ struct Setter {
             } else {
                 if (!current.empty()) out.push_back(std::move(current));
                 current.clear();
-                if (Width(word) <= maxWidth) current.assign(word);
-                else BreakWord(word, maxWidth, out, current);
+                if (Width(word) <= maxWidth)
+                    current.assign(word);
+                else
+                    BreakWord(word, maxWidth, out, current);
             }
             any = true;
             i = wordEnd;
@@ -98,7 +102,8 @@ struct Attempt {
     }
 };
 
-Attempt Try(std::string_view text, const engine::TextStyle& style, TextMeasure& measure, int size, float maxWidth) {
+Attempt Try(std::string_view text, const engine::TextStyle& style, TextMeasure& measure, int size,
+            float maxWidth) {
     Setter setter{style, measure, size};
     Attempt a;
     a.lines = setter.Lines(text, maxWidth);
@@ -116,15 +121,17 @@ int ToPixels(float units, float pixelsPerUnit) {
 
 }  // namespace
 
-TextBlock LayoutText(std::string_view text, const engine::TextStyle& style, float pixelsPerUnit, float rectWidth,
-                     float rectHeight, TextMeasure& measure) {
+TextBlock LayoutText(std::string_view text, const engine::TextStyle& style, float pixelsPerUnit,
+                     float rectWidth, float rectHeight, TextMeasure& measure) {
     int size = ToPixels(style.fontSize, pixelsPerUnit);
     Attempt attempt;
     if (style.bestFit) {
         // The largest size in [minSize, maxSize] at which the whole text fits; the smallest if none does.
         int low = ToPixels(std::min(style.minSize, style.maxSize), pixelsPerUnit);
         int high = ToPixels(std::max(style.minSize, style.maxSize), pixelsPerUnit);
-        auto fits = [&](const Attempt& a) { return a.Height() <= rectHeight + 0.5f && a.widest <= rectWidth + 0.5f; };
+        auto fits = [&](const Attempt& a) {
+            return a.Height() <= rectHeight + 0.5f && a.widest <= rectWidth + 0.5f;
+        };
         size = low;
         attempt = Try(text, style, measure, low, rectWidth);
         while (low < high) {

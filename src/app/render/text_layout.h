@@ -16,7 +16,7 @@ struct FontMetrics {
 };
 
 class TextMeasure {
-public:
+  public:
     virtual ~TextMeasure() = default;
     virtual FontMetrics Metrics(int pixelSize, engine::FontStyle style) = 0;
     virtual float Width(std::string_view utf8, int pixelSize, engine::FontStyle style) = 0;
@@ -40,7 +40,7 @@ inline constexpr int kMinFontPixels = 1;
 inline constexpr int kMaxFontPixels = 400;
 
 // `pixelsPerUnit` turns the style's sizes (local units) into pixels; the rectangle is in pixels.
-TextBlock LayoutText(std::string_view text, const engine::TextStyle& style, float pixelsPerUnit, float rectWidth,
-                     float rectHeight, TextMeasure& measure);
+TextBlock LayoutText(std::string_view text, const engine::TextStyle& style, float pixelsPerUnit,
+                     float rectWidth, float rectHeight, TextMeasure& measure);
 
 }  // namespace app

@@ -24,10 +24,15 @@ bool ReadFile(const std::filesystem::path& path, std::vector<unsigned char>& out
     return static_cast<bool>(in.read(reinterpret_cast<char*>(out.data()), size));
 }
 
-bool IsBold(engine::FontStyle s) { return s == engine::FontStyle::Bold || s == engine::FontStyle::BoldItalic; }
-bool IsItalic(engine::FontStyle s) { return s == engine::FontStyle::Italic || s == engine::FontStyle::BoldItalic; }
+bool IsBold(engine::FontStyle s) {
+    return s == engine::FontStyle::Bold || s == engine::FontStyle::BoldItalic;
+}
+bool IsItalic(engine::FontStyle s) {
+    return s == engine::FontStyle::Italic || s == engine::FontStyle::BoldItalic;
+}
 
-std::string CacheKey(const std::string& text, const engine::TextStyle& style, int size, float width, float height) {
+std::string CacheKey(const std::string& text, const engine::TextStyle& style, int size, float width,
+                     float height) {
     // The rectangle matters only where it changes the setting; rounding keeps tiny jitters out.
     bool wraps = style.horizontalOverflow == engine::HorizontalWrapMode::Wrap || style.bestFit;
     bool cuts = style.verticalOverflow == engine::VerticalWrapMode::Truncate || style.bestFit;
@@ -36,9 +41,9 @@ std::string CacheKey(const std::string& text, const engine::TextStyle& style, in
     key += std::to_string(size) + ':' + std::to_string(static_cast<int>(style.fontStyle)) + ':' +
            std::to_string(static_cast<int>(style.alignment)) + ':' + std::to_string(style.lineSpacing) + ':' +
            std::to_string(static_cast<int>(style.horizontalOverflow)) + ':' +
-           std::to_string(static_cast<int>(style.verticalOverflow)) + ':' + (style.bestFit ? "b" : "-") + ':' +
-           std::to_string(std::lround(width * 4)) + ':' + std::to_string(std::lround(height * 4)) + ':' +
-           (wraps ? "w" : "") + (cuts ? "c" : "");
+           std::to_string(static_cast<int>(style.verticalOverflow)) + ':' + (style.bestFit ? "b" : "-") +
+           ':' + std::to_string(std::lround(width * 4)) + ':' + std::to_string(std::lround(height * 4)) +
+           ':' + (wraps ? "w" : "") + (cuts ? "c" : "");
     if (style.bestFit) key += ':' + std::to_string(style.minSize) + '-' + std::to_string(style.maxSize);
     return key;
 }
@@ -51,10 +56,12 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
         engine::Log::Error(error_);
         return;
     }
-    for (auto [file, bytes] : {std::pair{kRegularFontFile, &regularBytes_}, std::pair{kBoldFontFile, &boldBytes_}}) {
+    for (auto [file, bytes] :
+         {std::pair{kRegularFontFile, &regularBytes_}, std::pair{kBoldFontFile, &boldBytes_}}) {
         std::filesystem::path path = FindFontFile(file);
         if (path.empty() || !ReadFile(path, *bytes)) {
-            error_ = path.empty() ? MissingFontMessage(file) : "carmerge: cannot read the font " + path.string();
+            error_ =
+                path.empty() ? MissingFontMessage(file) : "carmerge: cannot read the font " + path.string();
             engine::Log::Error(error_);
             return;
         }
@@ -108,17 +115,19 @@ SDL_Texture* TextRenderer::Compose(const TextBlock& block, engine::FontStyle sty
     TTF_Font* font = Font(block.pixelSize, style);
     int width = static_cast<int>(std::ceil(block.width)), height = static_cast<int>(std::ceil(block.height));
     if (!font || width <= 0 || height <= 0) return nullptr;
-    SdlPtr<SDL_Surface> canvas(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    SdlPtr<SDL_Surface> canvas(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!canvas) return nullptr;
     SDL_FillRect(canvas.get(), nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
     for (const TextLine& line : block.lines) {
         if (line.text.empty()) continue;
         // White glyphs: the item's colour is applied as a colour and alpha modulation when drawn.
-        SdlPtr<SDL_Surface> glyphs(TTF_RenderUTF8_Blended(font, line.text.c_str(), SDL_Color{255, 255, 255, 255}));
+        SdlPtr<SDL_Surface> glyphs(
+            TTF_RenderUTF8_Blended(font, line.text.c_str(), SDL_Color{255, 255, 255, 255}));
         if (!glyphs) continue;
         SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_NONE);
-        SDL_Rect at{static_cast<int>(std::lround(line.x - block.left)), static_cast<int>(std::lround(line.top - block.top)),
-                    glyphs->w, glyphs->h};
+        SDL_Rect at{static_cast<int>(std::lround(line.x - block.left)),
+                    static_cast<int>(std::lround(line.top - block.top)), glyphs->w, glyphs->h};
         SDL_BlitSurface(glyphs.get(), nullptr, canvas.get(), &at);
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, canvas.get());
@@ -128,13 +137,14 @@ SDL_Texture* TextRenderer::Compose(const TextBlock& block, engine::FontStyle sty
     return texture;
 }
 
-const SetText* TextRenderer::Render(const std::string& text, const engine::TextStyle& style, float pixelsPerUnit,
-                                    float rectWidth, float rectHeight) {
+const SetText* TextRenderer::Render(const std::string& text, const engine::TextStyle& style,
+                                    float pixelsPerUnit, float rectWidth, float rectHeight) {
     if (!ok_ || text.empty() || !(pixelsPerUnit > 0)) return nullptr;
     int nominal = std::clamp(static_cast<int>(std::lround(style.fontSize * pixelsPerUnit)), kMinFontPixels,
                              kMaxFontPixels);
-    std::string key = CacheKey(text, style, style.bestFit ? static_cast<int>(std::lround(pixelsPerUnit * 100)) : nominal,
-                               rectWidth, rectHeight);
+    std::string key =
+        CacheKey(text, style, style.bestFit ? static_cast<int>(std::lround(pixelsPerUnit * 100)) : nominal,
+                 rectWidth, rectHeight);
     auto found = cache_.find(key);
     if (found == cache_.end()) {
         TextBlock block = LayoutText(text, style, pixelsPerUnit, rectWidth, rectHeight, *this);

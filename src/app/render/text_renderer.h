@@ -24,10 +24,10 @@ struct SetText {
 };
 
 class TextRenderer : public TextMeasure {
-public:
-    static constexpr int kKeepFrames = 120;      // unused texts live this long ...
-    static constexpr size_t kSoftLimit = 256;    // ... once there are more than this many
-    static constexpr size_t kHardLimit = 2048;   // the oldest go first beyond this
+  public:
+    static constexpr int kKeepFrames = 120;     // unused texts live this long ...
+    static constexpr size_t kSoftLimit = 256;   // ... once there are more than this many
+    static constexpr size_t kHardLimit = 2048;  // the oldest go first beyond this
 
     explicit TextRenderer(SDL_Renderer* renderer);
     ~TextRenderer() override;
@@ -48,7 +48,7 @@ public:
     FontMetrics Metrics(int pixelSize, engine::FontStyle style) override;
     float Width(std::string_view utf8, int pixelSize, engine::FontStyle style) override;
 
-private:
+  private:
     struct Entry {
         SetText set;
         long long lastUsed = 0;

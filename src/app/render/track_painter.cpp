@@ -70,7 +70,8 @@ int TrackPainter::Update(engine::World& world, SpriteTextures& textures) {
         p.worldSize = {static_cast<float>(track.image.width()) / track.pixelsPerUnit,
                        static_cast<float>(track.image.height()) / track.pixelsPerUnit};
         world.Service<engine::SpriteCatalog>().Register(
-            source->sprite, {static_cast<float>(track.image.width()), static_cast<float>(track.image.height())});
+            source->sprite,
+            {static_cast<float>(track.image.width()), static_cast<float>(track.image.height())});
         Fit(*source, p);
         painted_[source->sprite] = std::move(p);
         ++count;

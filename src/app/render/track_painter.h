@@ -21,7 +21,7 @@ namespace app {
 class SpriteTextures;
 
 class TrackPainter {
-public:
+  public:
     // Picture pixels per world unit: twice what the main camera shows on the reference screen,
     // like the rest of the art.
     static float PixelsPerUnit(engine::World& world);
@@ -29,7 +29,7 @@ public:
     // Returns how many tracks it painted.
     int Update(engine::World& world, SpriteTextures& textures);
 
-private:
+  private:
     struct Painted {
         std::vector<engine::Vec2> loop;
         float width = 0;

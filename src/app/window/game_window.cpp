@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "app/render/scene_renderer.h"
 #include "app/render/sdl_ptr.h"
@@ -20,34 +21,61 @@ constexpr int kDesktopMargin = 64;
 
 SDL_WindowEventID ToSdl(WindowEvent event) {
     switch (event) {
-        case WindowEvent::Shown: return SDL_WINDOWEVENT_SHOWN;
-        case WindowEvent::Hidden: return SDL_WINDOWEVENT_HIDDEN;
-        case WindowEvent::Minimized: return SDL_WINDOWEVENT_MINIMIZED;
-        case WindowEvent::Maximized: return SDL_WINDOWEVENT_MAXIMIZED;
-        case WindowEvent::Restored: return SDL_WINDOWEVENT_RESTORED;
-        case WindowEvent::FocusGained: return SDL_WINDOWEVENT_FOCUS_GAINED;
-        case WindowEvent::FocusLost: return SDL_WINDOWEVENT_FOCUS_LOST;
-        case WindowEvent::CloseRequested: return SDL_WINDOWEVENT_CLOSE;
+        case WindowEvent::Shown:
+            return SDL_WINDOWEVENT_SHOWN;
+        case WindowEvent::Hidden:
+            return SDL_WINDOWEVENT_HIDDEN;
+        case WindowEvent::Minimized:
+            return SDL_WINDOWEVENT_MINIMIZED;
+        case WindowEvent::Maximized:
+            return SDL_WINDOWEVENT_MAXIMIZED;
+        case WindowEvent::Restored:
+            return SDL_WINDOWEVENT_RESTORED;
+        case WindowEvent::FocusGained:
+            return SDL_WINDOWEVENT_FOCUS_GAINED;
+        case WindowEvent::FocusLost:
+            return SDL_WINDOWEVENT_FOCUS_LOST;
+        case WindowEvent::CloseRequested:
+            return SDL_WINDOWEVENT_CLOSE;
     }
     return SDL_WINDOWEVENT_NONE;
 }
 
 bool FromSdl(Uint8 id, WindowEvent& out) {
     switch (id) {
-        case SDL_WINDOWEVENT_SHOWN: out = WindowEvent::Shown; return true;
-        case SDL_WINDOWEVENT_HIDDEN: out = WindowEvent::Hidden; return true;
-        case SDL_WINDOWEVENT_MINIMIZED: out = WindowEvent::Minimized; return true;
-        case SDL_WINDOWEVENT_MAXIMIZED: out = WindowEvent::Maximized; return true;
-        case SDL_WINDOWEVENT_RESTORED: out = WindowEvent::Restored; return true;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: out = WindowEvent::FocusGained; return true;
-        case SDL_WINDOWEVENT_FOCUS_LOST: out = WindowEvent::FocusLost; return true;
-        case SDL_WINDOWEVENT_CLOSE: out = WindowEvent::CloseRequested; return true;
-        default: return false;
+        case SDL_WINDOWEVENT_SHOWN:
+            out = WindowEvent::Shown;
+            return true;
+        case SDL_WINDOWEVENT_HIDDEN:
+            out = WindowEvent::Hidden;
+            return true;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            out = WindowEvent::Minimized;
+            return true;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            out = WindowEvent::Maximized;
+            return true;
+        case SDL_WINDOWEVENT_RESTORED:
+            out = WindowEvent::Restored;
+            return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            out = WindowEvent::FocusGained;
+            return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            out = WindowEvent::FocusLost;
+            return true;
+        case SDL_WINDOWEVENT_CLOSE:
+            out = WindowEvent::CloseRequested;
+            return true;
+        default:
+            return false;
     }
 }
 
 // The display's usable area, or none when SDL cannot say.
-bool UsableBounds(int display, SDL_Rect& out) { return SDL_GetDisplayUsableBounds(display, &out) == 0; }
+bool UsableBounds(int display, SDL_Rect& out) {
+    return SDL_GetDisplayUsableBounds(display, &out) == 0;
+}
 
 bool OnSomeDisplay(int x, int y, int width, int height) {
     // At least a good part of the window (its title bar area) must be on a display.
@@ -139,12 +167,21 @@ void GameWindow::RememberPlace() {
     platform::Preferences* prefs = options_.preferences;
     if (!prefs || !window_) return;
     Uint32 flags = SDL_GetWindowFlags(window_);
-    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED |
-                 SDL_WINDOW_HIDDEN))
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED |
+                 SDL_WINDOW_MAXIMIZED | SDL_WINDOW_HIDDEN))
         return;  // only the ordinary window's place is worth coming back to
     int x = 0, y = 0, w = 0, h = 0;
     SDL_GetWindowPosition(window_, &x, &y);
     SDL_GetWindowSize(window_, &w, &h);
+    // X11 window managers place a new window's frame where asked but report where its inside is:
+    // keeping the inside's place would move the window down by its title bar on every run.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (driver && std::string_view(driver) == "x11" &&
+        SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0) {
+        x -= left;
+        y -= top;
+    }
     if (w < kMinimumWidth || h < kMinimumHeight) return;
     auto set = [prefs](const char* key, int value) {
         if (!prefs->HasKey(key) || prefs->GetInt(key) != value) prefs->SetInt(key, value);
@@ -156,7 +193,8 @@ void GameWindow::RememberPlace() {
 }
 
 bool GameWindow::fullscreen() const {
-    return window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+    return window_ &&
+           (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 
 void GameWindow::ToggleFullscreen() {
@@ -178,7 +216,8 @@ void GameWindow::UpdateLetterbox() {
 }
 
 engine::Vec2 GameWindow::MouseToField(int x, int y) const {
-    engine::Vec2 pixel{(static_cast<float>(x) + 0.5f) * pixelsPerPoint_, (static_cast<float>(y) + 0.5f) * pixelsPerPoint_};
+    engine::Vec2 pixel{(static_cast<float>(x) + 0.5f) * pixelsPerPoint_,
+                       (static_cast<float>(y) + 0.5f) * pixelsPerPoint_};
     return letterbox_.WindowToField(pixel);
 }
 
@@ -219,8 +258,8 @@ void GameWindow::HandleWindowEvent(const SDL_Event& event) {
     }
     WindowEvent mapped;
     if (!FromSdl(event.window.event, mapped)) return;
-    if (mapped == WindowEvent::FocusLost || mapped == WindowEvent::Minimized || mapped == WindowEvent::Hidden ||
-        mapped == WindowEvent::CloseRequested)
+    if (mapped == WindowEvent::FocusLost || mapped == WindowEvent::Minimized ||
+        mapped == WindowEvent::Hidden || mapped == WindowEvent::CloseRequested)
         ReleasePointer();
     if (mapped == WindowEvent::CloseRequested) RememberPlace();
     bool wasBackground = lifecycle_.inBackground();
@@ -245,12 +284,15 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
             redrawNeeded_ = true;
             break;
         case SDL_RENDER_DEVICE_RESET:
-            engine::Log::Warning("carmerge: the graphics device was reset; pictures may be missing until restart");
+            engine::Log::Warning(
+                "carmerge: the graphics device was reset; pictures may be missing until restart");
             redrawNeeded_ = true;
             break;
         case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();
-            else if (event.key.keysym.sym == SDLK_ESCAPE && fullscreen()) ToggleFullscreen();
+            if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
+                ToggleFullscreen();
+            else if (event.key.keysym.sym == SDLK_ESCAPE && fullscreen())
+                ToggleFullscreen();
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT || lifecycle_.inBackground()) break;

@@ -29,9 +29,9 @@ class SceneRenderer;
 
 struct WindowOptions {
     std::string title = "carmerge";
-    int width = 540, height = 960;  // before the remembered size, and fitted to the display
-    bool capFrameRate = true;       // off only for tests that run the loop flat out
-    bool paintAllSprites = true;    // paint the whole catalogue before the first frame
+    int width = 540, height = 960;                 // before the remembered size, and fitted to the display
+    bool capFrameRate = true;                      // off only for tests that run the loop flat out
+    bool paintAllSprites = true;                   // paint the whole catalogue before the first frame
     platform::Preferences* preferences = nullptr;  // where the window's place is kept; null: nowhere
 };
 
@@ -42,7 +42,7 @@ inline constexpr const char* kWindowWidthKey = "Window.Width";
 inline constexpr const char* kWindowHeightKey = "Window.Height";
 
 class GameWindow {
-public:
+  public:
     static constexpr int kMinimumWidth = 180, kMinimumHeight = 320;
 
     // Needs SDL's video subsystem; `ok()` says whether the window and its renderer opened.
@@ -73,7 +73,7 @@ public:
     std::int64_t framesShown() const { return framesShown_; }
     bool fullscreen() const;
 
-private:
+  private:
     void HandleEvent(const SDL_Event& event);
     void HandleWindowEvent(const SDL_Event& event);
     void UpdateLetterbox();

@@ -54,14 +54,22 @@ void WindowLifecycle::ComeBack() {
 
 const char* WindowEventName(WindowEvent event) {
     switch (event) {
-        case WindowEvent::Shown: return "shown";
-        case WindowEvent::Hidden: return "hidden";
-        case WindowEvent::Minimized: return "minimized";
-        case WindowEvent::Maximized: return "maximized";
-        case WindowEvent::Restored: return "restored";
-        case WindowEvent::FocusGained: return "focus gained";
-        case WindowEvent::FocusLost: return "focus lost";
-        case WindowEvent::CloseRequested: return "close requested";
+        case WindowEvent::Shown:
+            return "shown";
+        case WindowEvent::Hidden:
+            return "hidden";
+        case WindowEvent::Minimized:
+            return "minimized";
+        case WindowEvent::Maximized:
+            return "maximized";
+        case WindowEvent::Restored:
+            return "restored";
+        case WindowEvent::FocusGained:
+            return "focus gained";
+        case WindowEvent::FocusLost:
+            return "focus lost";
+        case WindowEvent::CloseRequested:
+            return "close requested";
     }
     return "?";
 }

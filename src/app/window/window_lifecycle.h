@@ -21,7 +21,7 @@ enum class WindowEvent {
 };
 
 class WindowLifecycle {
-public:
+  public:
     static constexpr int kFocusedFramesPerSecond = 60;
     static constexpr int kUnfocusedFramesPerSecond = 15;
 
@@ -37,7 +37,7 @@ public:
     // The frame cap: the game's own target (at most 60) while focused, 15 while merely unfocused.
     int framesPerSecond() const;
 
-private:
+  private:
     void GoToBackground();
     void ComeBack();
 

@@ -29,7 +29,9 @@ DrawList OneOfEach() {
     return list;
 }
 
-std::uint64_t Of(const DrawList& list) { return app::Fingerprint(list, {0, 0.5f, 0, 1}, 540, 960); }
+std::uint64_t Of(const DrawList& list) {
+    return app::Fingerprint(list, {0, 0.5f, 0, 1}, 540, 960);
+}
 
 TEST(DrawFingerprint, TheSameFrameGivesTheSameDigest) {
     EXPECT_EQ(Of(OneOfEach()), Of(OneOfEach()));
@@ -46,7 +48,8 @@ TEST(DrawFingerprint, AnythingThatShowsChangesTheDigest) {
         {"font size", [](DrawList& l) { l.overlay[0].textStyle.fontSize = 15; }},
         {"trail point", [](DrawList& l) { l.trailVertices[1].position.y = 0.1f; }},
         {"one more item", [](DrawList& l) { l.overlay.push_back(l.overlay[0]); }},
-        {"an item moved between lists", [](DrawList& l) {
+        {"an item moved between lists",
+         [](DrawList& l) {
              l.overlay.push_back(l.world[0]);
              l.world.erase(l.world.begin());
          }},

@@ -25,7 +25,8 @@ int DistinctColours(const Image& image) {
     for (int y = 0; y < image.height(); y += 2)
         for (int x = 0; x < image.width(); x += 2) {
             Rgba8 p = image.At(x, y);
-            colours.insert(static_cast<std::uint32_t>(p.r) << 16 | static_cast<std::uint32_t>(p.g) << 8 | p.b);
+            colours.insert(static_cast<std::uint32_t>(p.r) << 16 | static_cast<std::uint32_t>(p.g) << 8 |
+                           p.b);
         }
     return static_cast<int>(colours.size());
 }

@@ -52,10 +52,10 @@ TEST_P(FieldInWindow, MapsWindowPointsToFieldPointsAndBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     WindowSizes, FieldInWindow,
-    testing::Values(WindowCase{540, 960, {0, 0, 540, 960}},        // the reference size: no bars
-                    WindowCase{1080, 1920, {0, 0, 1080, 1920}},    // twice as large: still no bars
-                    WindowCase{1280, 720, {437, 0, 405, 720}},     // landscape: bars left and right
-                    WindowCase{500, 1200, {0, 155, 500, 889}}),    // tall and narrow: bars above and below
+    testing::Values(WindowCase{540, 960, {0, 0, 540, 960}},      // the reference size: no bars
+                    WindowCase{1080, 1920, {0, 0, 1080, 1920}},  // twice as large: still no bars
+                    WindowCase{1280, 720, {437, 0, 405, 720}},   // landscape: bars left and right
+                    WindowCase{500, 1200, {0, 155, 500, 889}}),  // tall and narrow: bars above and below
     [](const testing::TestParamInfo<WindowCase>& info) {
         return std::to_string(info.param.windowWidth) + "x" + std::to_string(info.param.windowHeight);
     });

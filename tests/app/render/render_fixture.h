@@ -37,7 +37,8 @@ inline app::art::Image Halves(int w, int h, Rgba8 left, Rgba8 right) {
 }
 
 inline bool Near(Rgba8 a, Rgba8 b, int tolerance = 24) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 inline std::string Describe(Rgba8 p) {
@@ -45,7 +46,7 @@ inline std::string Describe(Rgba8 p) {
 }
 
 class RenderTest : public testing::Test {
-protected:
+  protected:
     static constexpr int kWidth = 108, kHeight = 192;
     static constexpr float kPixelsPerUnit = 20;
 
@@ -66,7 +67,9 @@ protected:
         return object->AddComponent<engine::SpriteRenderer>(picture, size);
     }
 
-    void Put(const std::string& name, const app::art::Image& image) { renderer.scene().textures().Put(name, image); }
+    void Put(const std::string& name, const app::art::Image& image) {
+        renderer.scene().textures().Put(name, image);
+    }
 
     // Draws and keeps the picture for sampling.
     const app::art::Image& Draw() {

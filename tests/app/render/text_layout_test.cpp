@@ -11,7 +11,7 @@ using engine::TextStyle;
 
 // Every character is half the size wide; a line is the size tall and 1.25 sizes apart.
 class FixedWidth : public app::TextMeasure {
-public:
+  public:
     app::FontMetrics Metrics(int size, engine::FontStyle) override {
         return {static_cast<float>(size), static_cast<float>(size) * 1.25f};
     }
@@ -27,7 +27,7 @@ std::vector<std::string> Lines(const TextBlock& block) {
 }
 
 class TextLayout : public testing::Test {
-protected:
+  protected:
     TextBlock Set(std::string_view text, float width, float height, float pixelsPerUnit = 1) {
         return LayoutText(text, style, pixelsPerUnit, width, height, measure);
     }
@@ -58,7 +58,8 @@ TEST_F(TextLayout, OverflowKeepsOneLinePerParagraph) {
 
 TEST_F(TextLayout, TruncatesLinesThatDoNotFitAndOverflowKeepsThem) {
     style.fontSize = 10;
-    EXPECT_EQ(Set("a b c d", 5, 24).lines.size(), 2u) << "lines at 0 and 12.5 fit in 24, the one at 25 does not";
+    EXPECT_EQ(Set("a b c d", 5, 24).lines.size(), 2u)
+        << "lines at 0 and 12.5 fit in 24, the one at 25 does not";
     style.verticalOverflow = engine::VerticalWrapMode::Overflow;
     EXPECT_EQ(Set("a b c d", 5, 24).lines.size(), 4u);
 }
@@ -101,7 +102,8 @@ TEST_P(TextAlignment, PlacesTheBlockInItsRectangle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Anchors, TextAlignment,
-                         testing::Values(AlignCase{TextAnchor::UpperLeft, 0, 0}, AlignCase{TextAnchor::UpperRight, 80, 0},
+                         testing::Values(AlignCase{TextAnchor::UpperLeft, 0, 0},
+                                         AlignCase{TextAnchor::UpperRight, 80, 0},
                                          AlignCase{TextAnchor::MiddleCenter, 40, 20},
                                          AlignCase{TextAnchor::LowerCenter, 40, 40},
                                          AlignCase{TextAnchor::LowerRight, 80, 40}));

@@ -36,7 +36,7 @@ Ink FindInk(const app::art::Image& image) {
 }
 
 class TextRenderTest : public RenderTest {
-protected:
+  protected:
     void SetUp() override {
         RenderTest::SetUp();
         ASSERT_TRUE(renderer.scene().texts().ok()) << renderer.scene().texts().error();
@@ -45,7 +45,8 @@ protected:
     engine::Text* AddText(const std::string& value, engine::TextAnchor alignment, float size = 20) {
         engine::GameObject* canvasObject = engine::CreateCanvas(world, "HUD");
         canvasObject->GetComponent<engine::Canvas>()->referenceResolution = {kWidth, kHeight};
-        engine::GameObject* box = engine::CreateUiObject(world, "label", &canvasObject->transform(), {100, 40});
+        engine::GameObject* box =
+            engine::CreateUiObject(world, "label", &canvasObject->transform(), {100, 40});
         auto* text = box->AddComponent<engine::Text>(value);
         text->style.fontSize = size;
         text->style.fontStyle = engine::FontStyle::Bold;

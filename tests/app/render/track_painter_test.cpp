@@ -12,7 +12,7 @@ namespace render_test {
 namespace {
 
 class TrackPainterTest : public RenderTest {
-protected:
+  protected:
     TrackPainterTest() {
         engine::GameObject* object = world.CreateObject("TrackSurface");
         source = object->AddComponent<scenes::TrackArtSource>();

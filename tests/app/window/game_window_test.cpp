@@ -23,7 +23,7 @@ int Count(const Journal& journal, const std::string& entry) {
 }
 
 class GameWindowTest : public testing::Test {
-protected:
+  protected:
     GameWindowTest() {
         // A window without a display: SDL's dummy video driver (the offscreen one loads EGL and the
         // desktop bus, whose leftovers the leak checker reports) and the software renderer.
@@ -63,7 +63,8 @@ TEST_F(GameWindowTest, NoFramesRunWhileMinimisedAndTheNoticesComeInOrder) {
     EXPECT_EQ(window->framesStepped(), 4);
     Journal notices;
     for (const std::string& entry : journal)
-        if (entry.find("Pause") != std::string::npos || entry.find("Focus") != std::string::npos) notices.push_back(entry);
+        if (entry.find("Pause") != std::string::npos || entry.find("Focus") != std::string::npos)
+            notices.push_back(entry);
     EXPECT_EQ(notices, (Journal{"game.Pause:1", "game.Focus:0", "game.Pause:0", "game.Focus:1"}));
 }
 

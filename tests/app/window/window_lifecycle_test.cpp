@@ -13,7 +13,7 @@ using app::WindowEvent;
 using testing_support::Journal;
 
 class WindowLifecycleTest : public testing::Test {
-protected:
+  protected:
     WindowLifecycleTest() : lifecycle(world) {
         world.CreateObject("game")->AddComponent<testing_support::Recorder>(journal, "game");
         journal.clear();
