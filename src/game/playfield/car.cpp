@@ -556,7 +556,11 @@ void Car::SetIsRacing(bool racing) {
     } else {
         if (TR) TR->emitting = false;
     }
-    engine::DOScale(transform(), 0.0f, 0.05f).SetLoops(2, engine::LoopType::Yoyo);
+    // The pulse runs from full size: one still under way (a car recalled the moment it was sent
+    // off) would otherwise be taken as the size to come back to, and the car would stay at zero.
+    raceSwitchPulse_.Kill();
+    transform().SetLocalScale(engine::Vec3::One());
+    raceSwitchPulse_ = engine::DOScale(transform(), 0.0f, 0.05f).SetLoops(2, engine::LoopType::Yoyo);
     if (racing) {
         if (SR && gc) SR->SetSprite(gc->GetTopSprite(carLevel));
         if (engine::ParticleSystem* smoke = smokeTrailParticles.get()) {

@@ -132,6 +132,7 @@ private:
     engine::Routine TapBoost();
 
     // The start line's pulses while this car is dragged, rewound when it is let go.
+    engine::TweenHandle raceSwitchPulse_;
     engine::TweenHandle startLineScalePulse_;
     engine::TweenHandle startLineColorPulse_;
 };

@@ -109,6 +109,22 @@ TEST_F(CoreLoop, TheRecallButtonBringsTheCarBack) {
     EXPECT_EQ(State()["spots"][0]["car"]["level"], 1);
 }
 
+TEST_F(CoreLoop, ACarRecalledAsItSetsOffComesBackWholeAndCanBeDragged) {
+    Start();
+    Run("tap buy");
+    Run("tap buy");
+    Run("seconds 1");
+    Run("drag spot:0 start");
+    Run("tap recall:0");  // while it is still driving onto the track
+    Run("seconds 2");
+    game::Car* car = CarOn(0);
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->transform().localScale(), (engine::Vec3{1, 1, 1}));
+    Run("drag spot:0 spot:1");
+    Run("seconds 1");
+    EXPECT_EQ(State()["spots"][1]["car"]["level"], 1);
+}
+
 TEST_F(CoreLoop, SellingPaysHalfTheCurrentPriceAndTheLastCarStays) {
     Start();
     Run("tap buy");
