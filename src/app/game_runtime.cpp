@@ -1,5 +1,7 @@
 #include "app/game_runtime.h"
 
+#include "app/render/sprite_textures.h"
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "platform/data_folder.h"
@@ -22,6 +24,8 @@ std::unique_ptr<GameRuntime> GameRuntime::Create(const Options& options, std::st
     runtime->seed_ = options.seed.value_or(engine::Random::EntropySeed());
     engine::Random::Shared().Seed(runtime->seed_);
     runtime->world_ = std::make_unique<engine::World>();
+    // Pictures' sizes as the renderer knows them, so every mode lays the UI out alike.
+    RegisterArtSizes(*runtime->world_);
     scenes::RegisterGameScenes(*runtime->world_);
     engine::Log::Info("carmerge: data folder " + folder.path.string() + ", seed " + std::to_string(runtime->seed_));
     return runtime;

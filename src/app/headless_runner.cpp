@@ -7,7 +7,6 @@
 #include "app/automation/game_commands.h"
 #include "app/automation/screenshot_command.h"
 #include "app/game_runtime.h"
-#include "app/render/sprite_textures.h"
 
 namespace app {
 
@@ -26,8 +25,6 @@ int RunHeadless(const Options& options, std::istream& in, std::ostream& out, std
         err << "carmerge: " << error << "\n";
         return 1;
     }
-    // Pictures' sizes as the window knows them, so layouts match what a screenshot shows.
-    RegisterArtSizes(runtime->world());
     runtime->Start();
     AutomationSession session(runtime->world(), runtime->clock());
     // One frame so the scene has started and laid itself out before the first command.

@@ -216,12 +216,12 @@ AreaData DefaultArea() {
     const float multiples[] = {1.5f, 2, 3, 5};
     for (int k = 0; k < 4; ++k)
         area.specialCars.push_back({"car_iso_sp_" + std::to_string(k), "car_top_sp_" + std::to_string(k), multiples[k]});
-    const engine::Vec2 center{0.3f, 2.35f};
+    const engine::Vec2 center{-0.3f, 2.35f};
     const float halfHeight = 1.45f;
-    area.track.racePoints = StadiumLoop(center, 2.55f, halfHeight, 1.2f);
-    area.track.start = {{center.x, center.y - halfHeight}, {1.0f, 0.55f}, {5.4f, 3.5f}, {0, halfHeight}, "start_line"};
-    area.track.finish = {{center.x + 0.9f, center.y - halfHeight}, {0.35f, 0.75f}, {}, {}, "finish_line"};
-    area.track.gauge.position = {-2.95f, center.y};
+    area.track.racePoints = StadiumLoop(center, 2.35f, halfHeight, 1.2f);
+    area.track.start = {{center.x, center.y - halfHeight}, {0.8f, 0.3f}, {5.0f, 3.5f}, {0, halfHeight}, "start_line"};
+    area.track.finish = {{center.x + 0.9f, center.y - halfHeight}, {0.8f, 0.22f}, {}, {}, "finish_line"};
+    area.track.gauge.position = {2.85f, center.y};
     return area;
 }
 

@@ -51,9 +51,19 @@ namespace recipe = engine::recipe;
 
 constexpr Color kGold{1, 0.84f, 0.25f, 1};
 constexpr Color kInk{0.13f, 0.14f, 0.2f, 1};
+constexpr Color kBadgeBlue{0.2f, 0.45f, 0.95f, 1};
 constexpr float kWorldCanvasScale = 0.01f;  // canvas units per world unit on the play field's canvases
 
 engine::RectTransform& RectOf(GameObject& object) { return *object.GetComponent<engine::RectTransform>(); }
+
+// Amounts grow long: a text that would overflow its box shrinks to fit.
+void FitText(engine::Text& text, float size) {
+    text.style.bestFit = true;
+    text.style.maxSize = size;
+    text.style.minSize = size * 0.45f;
+    text.style.horizontalOverflow = engine::HorizontalWrapMode::Wrap;
+    text.style.verticalOverflow = engine::VerticalWrapMode::Truncate;
+}
 
 // A world-space canvas at `position`, for UI that belongs to the play field.
 GameObject* MakeWorldCanvas(engine::World& world, const std::string& name, engine::Transform* parent, Vec3 position,
@@ -116,9 +126,11 @@ engine::TemplateRef CarTemplate(CarLooks looks) {
 
         GameObject* picture = MakeObject(world, "Sprite", &root.transform(), {0, 0.105f, 0});
         car->SR = AddSprite(*picture, "car_iso_0", {1.1f, 0.88f}, kLayerForeground, 5);
+        car->SR->pivot = {0.5f, 0.42f};  // the car's wheels, not the middle of its picture, stand on the spot
 
         GameObject* wrapping = MakeObject(world, "GiftWrapping", &picture->transform());
         auto* wrap = AddSprite(*wrapping, "gift_wrap", {1.1f, 0.88f}, kLayerForeground, 6);
+        wrap->pivot = car->SR->pivot;
         wrap->SetEnabled(false);
         car->giftWrapping = wrap;
         AddAnimation(*wrapping, "GiftAnimation", recipe::ShakeScale(1.1f, 0.25f, 12, 90, true));
@@ -129,7 +141,7 @@ engine::TemplateRef CarTemplate(CarLooks looks) {
         // The level number in the badge at the picture's top-left corner.
         GameObject* badge = MakeWorldCanvas(world, "LevelBadge", &picture->transform(), {-0.36f, 0.2f, -0.01f},
                                             {56, 56}, kWorldCanvasScale * 0.6f, kLayerForeground, 7);
-        AddImage(*badge, "level_badge")->raycastTarget = false;
+        AddImage(*badge, "level_badge", kInk)->raycastTarget = false;
         GameObject* number = MakeUi(world, "Level", &badge->transform(), {0.5f, 0.5f}, {0, 1}, {56, 56});
         auto* label = root.AddComponent<game::CarLevelLabel>();
         label->car = car;
@@ -276,7 +288,10 @@ void BuildParkingGrid(engine::World& world, const AreaData& area) {
     GameObject* controllerObject = MakeObject(world, "ParkingController", nullptr);
     auto* controller = controllerObject->AddComponent<game::ParkingController>();
 
-    GameObject* grid = engine::CreateUiObject(world, "ParkingGrid", nullptr, {parking.width, parking.rowHeight});
+    // As tall as the rows open at the start; the grid grows a row at a time from there.
+    int openRows = (parking.unlockedAtStart + parking.spotsPerRow - 1) / parking.spotsPerRow;
+    GameObject* grid = engine::CreateUiObject(world, "ParkingGrid", nullptr,
+                                              {parking.width, parking.rowHeight * static_cast<float>(openRows)});
     engine::RectTransform& gridRect = RectOf(*grid);
     gridRect.SetPivot({0.5f, 1});
     grid->transform().SetLocalPosition({0, parking.top, 0});
@@ -315,6 +330,7 @@ void BuildParkingGrid(engine::World& world, const AreaData& area) {
             spot->hoverColor = parking.hoverColor;
             GameObject* occupied = MakeObject(world, "Occupied", &spotObject->transform(), {0.1f, 0.2f, 0});
             spot->occupiedSprite = AddSprite(*occupied, "", {1.1f, 0.88f}, kLayerForeground, 4);
+            spot->occupiedSprite->pivot = {0.5f, 0.42f};
             spot->occupiedSprite->SetColor({1, 1, 1, 0.35f});
 
             GameObject* sign = MakeObject(world, "ParkingSign", &spotObject->transform());
@@ -377,27 +393,30 @@ void BuildHud(engine::World& world, game::GameController& gc, GameObject* startL
     auto controller = [gcRef] { return game::GameController::Instance ? game::GameController::Instance : gcRef; };
 
     // Balance and income per second, top centre.
-    GameObject* balance = MakeUi(world, "Balance", hud, {0.5f, 1}, {0, -42}, {250, 62});
+    GameObject* balance = MakeUi(world, "Balance", hud, {0.5f, 1}, {38, -42}, {230, 62});
     AddImage(*balance, "currency_bg")->raycastTarget = false;
     GameObject* coin = MakeUi(world, "Coin", &balance->transform(), {0, 0.5f}, {30, 0}, {50, 50});
     AddImage(*coin, "icon_coin")->raycastTarget = false;
-    GameObject* balanceText = MakeUi(world, "Currency", &balance->transform(), {0.5f, 0.5f}, {18, 0}, {190, 50});
+    GameObject* balanceText = MakeUi(world, "Currency", &balance->transform(), {0.5f, 0.5f}, {20, 0}, {166, 50});
     gc.currency = AddText(*balanceText, "1,000", 32, TextAnchor::MiddleCenter, engine::Color::White());
+    FitText(*gc.currency, 32);
     AddAnimation(*balanceText, "Pulse", PopRecipe(0.12f, 0.2f));
-    GameObject* perSecond = MakeUi(world, "IncomePerSecond", hud, {0.5f, 1}, {0, -88}, {250, 28});
+    GameObject* perSecond = MakeUi(world, "IncomePerSecond", hud, {0.5f, 1}, {38, -88}, {230, 28});
     gc.currencyPerSec = AddText(*perSecond, "0.00", 20, TextAnchor::MiddleCenter, {1, 0.95f, 0.7f, 1});
     GameObject* perSecondUnit = MakeUi(world, "PerSecond", &perSecond->transform(), {1, 0.5f}, {-12, 0}, {60, 28});
     AddText(*perSecondUnit, "/ sec", 16, TextAnchor::MiddleRight, {1, 0.95f, 0.7f, 0.8f});
 
     // Player level and its bar, top left.
     GameObject* levelBadge = MakeUi(world, "LevelBadge", hud, {0, 1}, {44, -44}, {64, 64});
-    AddImage(*levelBadge, "level_badge")->raycastTarget = false;
+    AddImage(*levelBadge, "level_badge", kBadgeBlue)->raycastTarget = false;
     GameObject* levelText = MakeUi(world, "Level", &levelBadge->transform(), {0.5f, 0.5f}, {0, 0}, {60, 60});
     gc.levelIndicator = AddText(*levelText, "1", 30, TextAnchor::MiddleCenter, engine::Color::White());
     gc.expParticleTarget = levelBadge;
-    GameObject* bar = MakeUi(world, "LevelBar", hud, {0, 1}, {132, -44}, {110, 22});
+    GameObject* bar = MakeUi(world, "LevelBar", hud, {0, 1}, {126, -44}, {92, 20});
     AddImage(*bar, "bar_bg")->raycastTarget = false;
-    GameObject* fill = MakeUi(world, "Fill", &bar->transform(), {0, 0}, {0, 0}, {110, 22});
+    // The slider stretches the fill between its anchors; the fill adds no size of its own.
+    GameObject* fill = MakeUi(world, "Fill", &bar->transform(), {0, 0}, {0, 0}, {0, 0});
+    RectOf(*fill).SetPivot({0, 0.5f});
     auto* fillImage = AddImage(*fill, "bar_fill");
     fillImage->preserveAspect = false;
     fillImage->raycastTarget = false;
@@ -442,6 +461,7 @@ void BuildHud(engine::World& world, game::GameController& gc, GameObject* startL
     AddImage(*priceCoin, "icon_coin")->raycastTarget = false;
     GameObject* price = MakeUi(world, "Price", &buy->transform(), {1, 0.5f}, {-46, 0}, {86, 40});
     gc.carPriceText = AddText(*price, "100", 26, TextAnchor::MiddleCenter, engine::Color::White());
+    FitText(*gc.carPriceText, 26);
     AddBurst(world, "BuyParticles", &buy->transform(), {"star", kGold, {1, 1, 1, 0}, 12, 2.5f, 0.22f, 0.6f});
     gc.buyButton = buy;
 

@@ -8,7 +8,6 @@
 #include "app/automation/screenshot_command.h"
 #include "app/game_runtime.h"
 #include "app/render/offscreen_renderer.h"
-#include "app/render/sprite_textures.h"
 
 namespace app {
 
@@ -27,7 +26,6 @@ int RunScreenshot(const Options& options, std::ostream& out, std::ostream& err) 
         err << "carmerge: " << error << "\n";
         return 1;
     }
-    RegisterArtSizes(runtime->world());
     runtime->Start();
     AutomationSession session(runtime->world(), runtime->clock());
     // One frame so the scene has started and laid itself out before the first command, as headless.

@@ -6,7 +6,6 @@
 
 #include "app/audio/sdl_audio_backend.h"
 #include "app/game_runtime.h"
-#include "app/render/sprite_textures.h"
 #include "app/window/game_window.h"
 #include "engine/audio/sound.h"
 #include "game/infra/device.h"
@@ -21,7 +20,6 @@ int RunWindow(const Options& options, std::ostream& err) {
         return 1;
     }
     engine::World& world = runtime->world();
-    RegisterArtSizes(world);
     int status = 0;
     {
         WindowOptions windowOptions;
