@@ -3,68 +3,19 @@
 // = 1 / time) and one `state` answer.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-
-#include "app/automation/automation_session.h"
-#include "app/automation/game_commands.h"
-#include "engine/core/log.h"
-#include "engine/scene/world.h"
-#include "game/core/game_controller.h"
+#include "busy_game.h"
 #include "game/playfield/parking_controller.h"
 #include "game/playfield/race_controller.h"
-#include "game/infra/device.h"
-#include "platform/clock.h"
-#include "platform/preferences.h"
-#include "scenes/area_scene.h"
 
 namespace {
 
-struct BusyGame {
-    std::filesystem::path folder;
-    platform::ManualClock clock{platform::DateTime(2026, 12, 23, 12, 0, 0)};
-    std::unique_ptr<platform::Preferences> preferences;
-    std::unique_ptr<game::Device::Scope> device;
-    engine::World world;
-    std::unique_ptr<app::AutomationSession> session;
-    std::unique_ptr<app::GameCommands> commands;
-
-    BusyGame() {
-        engine::Log::SetStderrEnabled(false);
-        folder = std::filesystem::temp_directory_path() / "carmerge-bench-headless";
-        std::filesystem::create_directories(folder);
-        preferences = std::make_unique<platform::Preferences>(folder);
-        device = std::make_unique<game::Device::Scope>(game::DeviceServices{preferences.get(), &clock, folder});
-        scenes::RegisterGameScenes(world, scenes::DefaultArea());
-        world.LoadScene(0);
-        session = std::make_unique<app::AutomationSession>(world, clock);
-        commands = std::make_unique<app::GameCommands>(*session);
-        session->Execute("frames 2");
-        game::GameController& gc = *game::GameController::Instance;
-        gc.SetCurrCurrency(game::Value(1e12));
-        for (int level = 2; level <= 12; ++level) gc.SetCurrLevel(level);  // 15 spots, 10 places on the track
-        session->Execute("frames 2");
-        for (int i = 0; i < 15; ++i) session->Execute("tap buy");
-        session->Execute("seconds 1");
-        for (int i = 0; i < 10; ++i) session->Execute("drag spot:" + std::to_string(i) + " start");
-        session->Execute("seconds 8");  // everyone on the lap path
-    }
-    ~BusyGame() {
-        commands.reset();
-        session.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-};
-
-BusyGame& Game() {
-    static BusyGame game;
+bench::BusyGame& Game() {
+    static bench::BusyGame game("carmerge-bench-headless");
     return game;
 }
 
 void BM_HeadlessFrameFullGridTenRacers(benchmark::State& state) {
-    BusyGame& game = Game();
+    bench::BusyGame& game = Game();
     for (auto _ : state) game.world.Step(1.0f / 60);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["racers"] = static_cast<double>(game::RaceController::Instance->activeRacers.size());
@@ -73,7 +24,7 @@ void BM_HeadlessFrameFullGridTenRacers(benchmark::State& state) {
 BENCHMARK(BM_HeadlessFrameFullGridTenRacers)->Unit(benchmark::kMicrosecond);
 
 void BM_StateJson(benchmark::State& state) {
-    BusyGame& game = Game();
+    bench::BusyGame& game = Game();
     for (auto _ : state) benchmark::DoNotOptimize(game.commands->StateJson());
 }
 BENCHMARK(BM_StateJson)->Unit(benchmark::kMicrosecond);
