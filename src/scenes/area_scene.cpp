@@ -91,8 +91,7 @@ engine::TemplateRef RewardTextTemplate() {
         root.AddComponent<engine::CanvasGroup>();
         root.AddComponent<game::FloatingText>();
         GameObject* label = MakeUi(world, "Amount", &root.transform(), {0.5f, 0.5f}, {0, 0}, {300, 60});
-        engine::Text* text = AddText(*label, "", 34, TextAnchor::MiddleCenter, kGold);
-        (void)text;
+        AddText(*label, "", 34, TextAnchor::MiddleCenter, kGold);
     });
 }
 
@@ -243,7 +242,8 @@ void BuildTrack(engine::World& world, const AreaData& area, GameObject*& startLi
     indicator->verticalLayout = &RectOf(*column);
     AddAnimation(*column, "TrackLimit", recipe::ShakePosition(0.35f, 0.08f, 20, 90, true));
     race->trackLimitUI = column;
-    for (int i = 0; i < game::RaceController::kMaxPlaces; ++i) {
+    int places = std::clamp(gauge.places, 1, game::RaceController::kMaxPlaces);
+    for (int i = 0; i < places; ++i) {
         GameObject* arrow = MakeUi(world, "Arrow" + std::to_string(i), &column->transform(), {0.5f, 0.5f}, {0, 0}, {41.31f, 30});
         auto* image = AddImage(*arrow, gauge.arrowEmpty);
         image->raycastTarget = false;
@@ -254,7 +254,6 @@ void BuildTrack(engine::World& world, const AreaData& area, GameObject*& startLi
         arrow->SetActive(false);
         indicator->arrows.emplace_back(image);
     }
-    (void)gauge.places;
 
     GameObject* limitLabel = MakeUi(world, "TrackLimitText", &column->transform(), {0.5f, 1}, {0, 40}, {120, 70});
     race->trackLimit = AddText(*limitLabel, "0\n1", 24, TextAnchor::MiddleCenter, engine::Color::White());

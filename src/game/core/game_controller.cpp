@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/animation_by_id.h"
@@ -312,6 +313,9 @@ Car* GameController::SpawnNewCar(int level, bool viaShop, bool freeCar, bool ena
     if (from) carObject->transform().SetPosition(from->transform().position());
     car->targetPos = spot->transform().position();
     spot->Claim(car);
+    // A wrapped car shows its wrapping on the spot too, until it is opened.
+    if (car->IsWrapped() && spot->occupiedSprite && car->giftWrapping)
+        spot->occupiedSprite->SetSprite(car->giftWrapping->sprite());
     car->SetCurrParkingSpot(spot);
     if (freeCar) {
         lastParkingSpotId = spot->ParkingIndex();

@@ -3,6 +3,7 @@
 #include "game/core/game_controller.h"
 #include "game/playfield/car.h"
 #include "game/playfield/parking_controller.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/playfield/parking_spot.h"
 #include "scenario_fixture.h"
 
@@ -271,6 +272,24 @@ TEST_F(CoreLoop, TheTopLevelNeverMerges) {
     EXPECT_EQ(s["spots"][1]["car"]["level"], 1);
     EXPECT_EQ(s["spots"][3]["car"]["level"], 1);
     EXPECT_EQ(s["exp"], 2);
+}
+
+TEST_F(CoreLoop, AFreeCarArrivesWrappedUncountedAndOpensWhenTapped) {
+    Start();
+    ASSERT_NE(Controller().SpawnNewCar(0, false, true, true), nullptr);
+    nlohmann::json s = State();
+    EXPECT_TRUE(s["spots"][0]["car"]["wrapped"]);
+    EXPECT_EQ(s["carsOwned"], 0) << "a free car with the gift flag is not counted";
+    EXPECT_DOUBLE_EQ(Amount(s["pending"]), 0) << "and costs nothing";
+    game::ParkingSpot* spot = game::ParkingController::Instance->GetParkingSpotById(0);
+    EXPECT_EQ(spot->occupiedSprite->sprite(), "gift_wrap") << "the spot shows the wrapping";
+    Run("seconds 1");
+    Run("tap spot:0");
+    Run("seconds 1");
+    EXPECT_TRUE(State()["spots"][0]["car"]["wrapped"]) << "it opens 1.125 s after the tap";
+    Run("seconds 0.5");
+    EXPECT_FALSE(State()["spots"][0]["car"]["wrapped"]);
+    EXPECT_EQ(spot->occupiedSprite->sprite(), "car_iso_0");
 }
 
 TEST_F(CoreLoop, UnknownCommandsAndBadTargetsAnswerErrors) {
