@@ -263,7 +263,6 @@ AreaLoadResult ParseAreaText(const std::string& text) {
     parking.Text("mergeMarkerSprite", area.parking.mergeMarkerSprite);
     parking.Colour("hoverColor", area.parking.hoverColor);
     if (root.Has("track")) ReadTrack(root.Child("track"), doc["track"], area.track);
-    root.Child("notice").Number("scale", area.noticeScale, 0.0001, 1);
     return result;
 }
 

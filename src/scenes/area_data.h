@@ -81,7 +81,6 @@ struct AreaData {
     std::vector<SpecialCarData> specialCars;
     ParkingData parking;
     TrackData track;
-    float noticeScale = 0.005f;
 };
 
 struct AreaLoadResult {

@@ -490,8 +490,9 @@ void BuildHud(engine::World& world, game::GameController& gc, GameObject* startL
     gc.raceStartObject = startLine;
 }
 
-void BuildNotice(engine::World& world, const AreaData& area) {
-    GameObject* notice = MakeWorldCanvas(world, "Notice", nullptr, {10, 0, -1}, {420, 88}, area.noticeScale, kLayerNotice);
+void BuildNotice(engine::World& world) {
+    GameObject* notice = MakeWorldCanvas(world, "Notice", nullptr, {10, 0, -1}, {420, 88},
+                                         game::InformationPopupController::kShownScale.x, kLayerNotice);
     notice->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
     auto* background = AddImage(*notice, "notice_bg");
     background->raycastTarget = false;
@@ -550,7 +551,7 @@ void BuildAreaScene(engine::World& world, const AreaData& area) {
     FillCatalogue(*gc, area);
     gc->carTemplate = CarTemplate(looks);
     BuildHud(world, *gc, startLine);
-    BuildNotice(world, area);
+    BuildNotice(world);
 }
 
 void RegisterGameScenes(engine::World& world, const AreaData& mainArea) {

@@ -20,6 +20,8 @@ public:
     static NotificationReason NotificationReasonFor(const std::string& /*sceneName*/) {
         return NotificationReason::None;
     }
+    // The analytics name of the area of this scene; empty for an area without one.
+    static std::string AnalyticsNameFor(const std::string& /*sceneName*/) { return {}; }
     void OnFocusChanged(bool /*focus*/) {}
 
     void Awake() override {

@@ -35,6 +35,7 @@
 #include "game/ui/popups.h"
 #include "game/ui/shop_popup_controller.h"
 #include "game/ui/tutorial_controller.h"
+#include "platform/clock.h"
 #include "platform/preferences.h"
 
 namespace game {
@@ -169,7 +170,12 @@ int ClampSpecial(int level, int count, const char* what) {
 Value GameController::GetShopCarPrice(int level, bool ignoreDiscount) const {
     // A special car has no price of its own; it is priced as the highest normal level it stands for.
     int i = ClampLevel(level < 0 ? highestCarLevelUnlock : level, LevelCount(), "GetShopCarPrice");
-    if (LevelCount() == 0 || static_cast<int>(shopStartPrices.size()) <= i) return Value(0);
+    if (LevelCount() == 0) return Value(0);
+    if (static_cast<int>(shopStartPrices.size()) <= i) {
+        // A car with no price would be free: refuse it loudly instead.
+        engine::Log::Error("GetShopCarPrice: no start price for car level " + std::to_string(i));
+        return Value(1e300);
+    }
     float base = i <= 0 ? priceMultiplier : shopMultiplier;
     float growth = std::pow(base, static_cast<float>(std::max(carsBought[static_cast<size_t>(i)], 0)));
     Value price = shopStartPrices[static_cast<size_t>(i)] * Value(growth);
@@ -250,9 +256,12 @@ void GameController::UnlockCar(int level, bool showPopUp) {
     if (level > 4 && shopButton) shopButton->SetActive(true);
     if (level > 0) unlockedCars.push_back(level);
     if (showPopUp) {
-        if (!BriskoTest::Present()) GameAnalytics::NewDesignEvent("CarLevel:" + std::to_string(level + 1));
+        if (!BriskoTest::Present()) {
+            std::string area = LevelManager::AnalyticsNameFor(gameObject().scene().name());
+            GameAnalytics::NewDesignEvent((area.empty() ? "CarLevel:" : area + ":CarLevel:") + std::to_string(level + 1));
+        }
         SDKManager::CommonLog("car_highest_level", "level=" + std::to_string(level + 1));
-        if (UnlockPopupController::Instance) UnlockPopupController::Instance->ShowUnlockObject(GetIsoSprite(level), true, false);
+        if (UnlockPopupController::Instance) UnlockPopupController::Instance->ShowUnlockObject(GetIsoSprite(level), false, false);
         CalcBestCar();
     }
     if (highestCarLevelUnlock < level) highestCarLevelUnlock = level;
@@ -358,8 +367,8 @@ Car* GameController::SpawnNewCarFromLoad(ParkingSpot* spot, int level) {
 
 engine::Routine GameController::CurrencyUpdate() {
     // Earnings arrive a tenth of the remainder per frame, spending is taken a fifth per frame.
-    // Once a loop has begun it carries on for the life of the controller, whichever way the
-    // pending amount later turns: its tracker never crosses zero.
+    // A loop that has begun goes on while its tracker keeps its sign, so it usually takes later
+    // amounts of the other sign too; the draining tracker never turns positive.
     const Value drainFactor(static_cast<double>(-0.2f));
     for (;;) {
         if (currencyToAdd > Value(0)) {
@@ -394,6 +403,7 @@ engine::Routine GameController::CurrencyUpdate() {
 
 void GameController::Awake() {
     if (!Instance) Instance = this;
+    m_VIPDiscountTime = Device::Clock().Now();
     world().application().targetFrameRate = 60;
     world().application().screenNeverSleeps = true;
     if (shopButton) shopButton->SetActive(false);

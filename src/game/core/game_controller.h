@@ -153,12 +153,24 @@ public:
     int HighestCarLevelUnlock() const { return highestCarLevelUnlock; }
     engine::GameObject* StartObject() const { return raceStartObject.get(); }
     int WatchedTutorial() const { return watchedTutorial; }
+    platform::DateTime PrevTime() const { return prevTime; }
+    void SetPrevTime(platform::DateTime value) { prevTime = value; }
+    int LastCarLevelPurchased() const { return lastCarLevelPurchased; }
+    void SetLastCarLevelPurchased(int value) { lastCarLevelPurchased = value; }
+    int LastParkingSpotId() const { return lastParkingSpotId; }
+    void SetLastParkingSpotId(int value) { lastParkingSpotId = value; }
+    float FreeSpinCooldown() const { return freeSpinCooldown; }
+    void SetFreeSpinCooldown(float value) { freeSpinCooldown = value; }
     void SetWatchedTutorial(int value) { watchedTutorial = value; }
 
     float DiscountMultiple() const;
     std::string DiscountPriceString() const { return GetShopCarPrice(bestCarLevel, false).ValueString(); }
     bool IsVip() const { return isVip; }
     void SetIsVip(bool value);
+    bool Is10Discount() const { return is10Discount; }
+    bool Is20Discount() const { return is20Discount; }
+    bool Is50Discount() const { return is50Discount; }
+    bool IsTempVIPDiscount() const { return isTempVIPDiscount; }
     void SetIs10Discount(bool value);
     void SetIs20Discount(bool value);
     void SetIs50Discount(bool value);

@@ -14,10 +14,6 @@ namespace game {
 
 InformationPopupController* InformationPopupController::Instance = nullptr;
 
-namespace {
-constexpr engine::Vec3 kShownScale{0.005f, 0.005f, 0.01f};
-}
-
 void InformationPopupController::Awake() {
     if (!Instance) Instance = this;
     // Never deactivated: it waits out of view, transparent, until the first notice.

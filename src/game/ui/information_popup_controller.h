@@ -3,6 +3,7 @@
 // an action ("No more space"). A new notice replaces the text and restarts the clock; no queue.
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween_handle.h"
@@ -19,6 +20,7 @@ public:
     static InformationPopupController* Instance;
     static constexpr float kShowSeconds = 0.75f;
     static constexpr float kFadeSeconds = 0.25f;
+    static constexpr engine::Vec3 kShownScale{0.005f, 0.005f, 0.01f};
 
     engine::Ref<engine::Text> notificationText;
     bool isActive = false;
