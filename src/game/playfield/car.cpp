@@ -600,14 +600,17 @@ void Car::HandleRaceStart(bool fromLoad) {
             SR->transform().SetLocalScale(engine::Vec3::One());
         }
         currRacePoint = randomWaypoint;
-        transform().SetPosition(race->GetRacePoint(currRacePoint));
-        // The rest of this lap, once; the looping lap movement is made when it has gone.
+        // The rest of this lap, once; the looping lap movement is made when it has gone. The lap
+        // is built as every lap is, from the last race point (the path's waypoint 0, so race
+        // point k is waypoint k + 1), and the car is put on race point k along it: it drives on
+        // from there and hands over to the endless laps where they begin.
+        transform().SetPosition(race->GetRacePoint(race->GetRacePointCount() - 1));
         raceTween = CreateLapMovement(false);
         engine::Ref<Car> self(this);
         raceTween.OnKill([self] {
             if (Car* car = self.get()) car->raceTween.reset();
         });
-        raceTween.GotoWaypoint(currRacePoint, true);
+        raceTween.GotoWaypoint(currRacePoint + 1, true);
         race->AddRacer(this);
         return;
     }

@@ -323,13 +323,30 @@ TEST_F(RaceTrackTest, ARestoredRacerEntersAtItsWaypointAndKeepsLapping) {
     field.Settle();
     car->randomWaypoint = 3;
     car->HandleRaceStart(true);
+    EXPECT_LT(engine::Vec2::Distance(car->transform().position().xy(), field.race->GetRacePoint(3).xy()), 1e-3f)
+        << "it enters on its race point";
     EXPECT_TRUE(field.race->CheckIfActiveRacer(car));
     EXPECT_EQ(car->CurrRacePoint(), 3);
     EXPECT_EQ(field.race->CurrCarsOnTrack(), 1);
     EXPECT_TRUE(car->raceTween.IsPlaying());
     EXPECT_EQ(field.SoundCount("sfx_race_start"), 0) << "no start fanfare on load";
 
-    field.loop.Seconds(2 * kLap);
+    // Along the track it only ever heads on round the loop: the next race point it aims at comes
+    // nearer or is passed, never left behind the other way.
+    int backwardsFrames = 0;
+    float lastDistance = 1e9f;
+    int lastAim = car->CurrRacePoint();
+    for (int frame = 0; frame < static_cast<int>(2 * kLap * 60); ++frame) {
+        field.loop.Frames(1);
+        float distance = engine::Vec2::Distance(car->transform().position().xy(),
+                                                field.race->GetRacePoint(car->CurrRacePoint()).xy());
+        if (car->CurrRacePoint() == lastAim && distance > lastDistance + 1e-3f) ++backwardsFrames;
+        lastAim = car->CurrRacePoint();
+        lastDistance = distance;
+    }
+    // A lap started the normal way also drifts from race point 0 for a few frames at the fixture's
+    // tight first corner; a path that cut back across the track did so for some sixty frames.
+    EXPECT_LE(backwardsFrames, 10) << "the rest of the lap does not cut back across the track";
     EXPECT_TRUE(field.race->CheckIfActiveRacer(car));
     EXPECT_TRUE(car->raceTween.IsPlaying()) << "the one-shot rest of the lap hands over to endless laps";
     EXPECT_GT(Lifetime(), 0);
