@@ -155,7 +155,6 @@ void ReadTrack(Reader r, const json& track, TrackData& data) {
     ReadLine(r.Child("finish"), data.finish);
     Reader g = r.Child("gauge");
     g.Point("position", data.gauge.position);
-    g.Number("places", data.gauge.places, 1, 10);
     g.Text("arrowFill", data.gauge.arrowFill);
     g.Text("arrowEmpty", data.gauge.arrowEmpty);
     g.Text("bonusSign", data.gauge.bonusSign);

@@ -57,7 +57,6 @@ struct LineData {
 
 struct GaugeData {
     engine::Vec2 position;
-    int places = 10;
     std::string arrowFill = "arrow_fill";
     std::string arrowEmpty = "arrow_empty";
     std::string bonusSign = "bonus_sign";

@@ -218,6 +218,8 @@ void BuildTrack(engine::World& world, const AreaData& area, GameObject*& startLi
     }
 
     startLine = MakeTrackLine(world, "StartLine", "Start", track.start, &root->transform());
+    // Tinted, so that its pulse to white while a car is dragged shows.
+    startLine->GetComponent<engine::SpriteRenderer>()->SetColor({0.7f, 0.92f, 0.7f, 1});
     AddAnimation(*startLine, "StartLine", PopRecipe(0.2f, 0.3f));
 
     GameObject* finish = MakeTrackLine(world, "FinishLine", "Finish", track.finish, &root->transform());
@@ -242,15 +244,15 @@ void BuildTrack(engine::World& world, const AreaData& area, GameObject*& startLi
     indicator->verticalLayout = &RectOf(*column);
     AddAnimation(*column, "TrackLimit", recipe::ShakePosition(0.35f, 0.08f, 20, 90, true));
     race->trackLimitUI = column;
-    int places = std::clamp(gauge.places, 1, game::RaceController::kMaxPlaces);
-    for (int i = 0; i < places; ++i) {
+    // One arrow for every place the track can ever have.
+    for (int i = 0; i < game::RaceController::kMaxPlaces; ++i) {
         GameObject* arrow = MakeUi(world, "Arrow" + std::to_string(i), &column->transform(), {0.5f, 0.5f}, {0, 0}, {41.31f, 30});
         auto* image = AddImage(*arrow, gauge.arrowEmpty);
         image->raycastTarget = false;
         AddAnimation(*arrow, "ArrowFill", PopRecipe(0.35f, 0.3f));
         AddAnimation(*arrow, "ArrowWrong", recipe::ColorTo<engine::Image>({1, 0.25f, 0.25f, 1}, 0.12f,
                                                                           {.loops = 4, .loopType = engine::LoopType::Yoyo}));
-        // Places beyond the scene's gauge never show; the indicator shows places from the end.
+        // Hidden until the track has that many places; the indicator shows them from the end.
         arrow->SetActive(false);
         indicator->arrows.emplace_back(image);
     }
@@ -355,6 +357,8 @@ void BuildParkingGrid(engine::World& world, const AreaData& area) {
             controller->parkingSpots.emplace_back(spot);
             // The first spots are open from the start; the rest unlock with the player's level.
             if (index >= parking.unlockedAtStart) spotObject->SetActive(false);
+            // A row that starts full shows its spots at the size the grid gives full rows.
+            if ((r + 1) * parking.spotsPerRow <= parking.unlockedAtStart) spotObject->transform().SetLocalScale({0.75f, 0.75f, 0.75f});
         }
         if (r * parking.spotsPerRow >= parking.unlockedAtStart) row->SetActive(false);
     }

@@ -162,7 +162,9 @@ void Car::Update() {
 void Car::Glide() {
     if (isDragging || isRacing || isMerging) return;
     engine::Vec3 here = transform().position();
-    transform().SetPosition(engine::Vec3::Lerp(here, targetPos + kRestOffset, world().time().deltaTime * kGlide));
+    // The step never passes the target, however long the frame was.
+    float t = std::min(world().time().deltaTime * kGlide, 1.0f);
+    transform().SetPosition(engine::Vec3::Lerp(here, targetPos + kRestOffset, t));
 }
 
 // ---- pointer ----

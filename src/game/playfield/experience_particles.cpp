@@ -1,5 +1,7 @@
 #include "game/playfield/experience_particles.h"
 
+#include <algorithm>
+
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
@@ -35,7 +37,7 @@ void ExperienceParticles::OnDisable() { transform().SetLocalScale(engine::Vec3::
 void ExperienceParticles::Update() {
     ReadTarget(targetPos);
     engine::Vec3 here = transform().position();
-    transform().SetPosition(engine::Vec3::Lerp(here, targetPos, world().time().deltaTime * kFollow));
+    transform().SetPosition(engine::Vec3::Lerp(here, targetPos, std::min(world().time().deltaTime * kFollow, 1.0f)));
     if (!canGiveExp || engine::Vec3::Distance(transform().position(), targetPos) >= kArrivedWithin) return;
 
     // Arrived: it fades out where the level bar is and goes back to its pool.
