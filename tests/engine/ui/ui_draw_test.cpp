@@ -16,16 +16,10 @@
 #include "ui_fixture.h"
 
 using namespace engine;
+using ui_testing::ExpectRectNear;
 using ui_testing::Placement;
 
 namespace {
-
-void ExpectRectNear(const Rect& actual, const Rect& expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.width, expected.width, tolerance);
-    EXPECT_NEAR(actual.height, expected.height, tolerance);
-}
 
 class UiDrawTest : public ui_testing::UiTest {
   protected:

@@ -14,6 +14,13 @@
 
 namespace ui_testing {
 
+inline void ExpectRectNear(const engine::Rect& actual, const engine::Rect& expected, float tolerance = 1e-3f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.width, expected.width, tolerance);
+    EXPECT_NEAR(actual.height, expected.height, tolerance);
+}
+
 struct Placement {
     engine::Vec2 anchorMin{0.5f, 0.5f};
     engine::Vec2 anchorMax{0.5f, 0.5f};
