@@ -358,7 +358,10 @@ void BuildParkingGrid(engine::World& world, const AreaData& area) {
             // The first spots are open from the start; the rest unlock with the player's level.
             if (index >= parking.unlockedAtStart) spotObject->SetActive(false);
             // A row that starts full shows its spots at the size the grid gives full rows.
-            if ((r + 1) * parking.spotsPerRow <= parking.unlockedAtStart) spotObject->transform().SetLocalScale({0.75f, 0.75f, 0.75f});
+            if ((r + 1) * parking.spotsPerRow <= parking.unlockedAtStart) {
+                float full = game::ParkingSpotsGrid::kFullRowScale;
+                spotObject->transform().SetLocalScale({full, full, full});
+            }
         }
         if (r * parking.spotsPerRow >= parking.unlockedAtStart) row->SetActive(false);
     }
@@ -392,8 +395,7 @@ void BuildHud(engine::World& world, game::GameController& gc, GameObject* startL
     canvas->matchWidthOrHeight = 0.5f;
     canvas->sortingLayerName = kLayerHud;
     engine::Transform* hud = &canvasObject->transform();
-    auto* gcRef = &gc;
-    auto controller = [gcRef] { return game::GameController::Instance ? game::GameController::Instance : gcRef; };
+    engine::Ref<game::GameController> controller(&gc);
 
     // Balance and income per second, top centre.
     GameObject* balance = MakeUi(world, "Balance", hud, {0.5f, 1}, {38, -42}, {230, 62});
@@ -433,7 +435,9 @@ void BuildHud(engine::World& world, game::GameController& gc, GameObject* startL
     // Speed-up button and what goes with it, top right.
     GameObject* speed = MakeUi(world, "SpeedUpButton", hud, {1, 1}, {-48, -46}, {76, 76});
     gc.hypermodeButtonImg = AddImage(*speed, "icon_speed", engine::Color::White());
-    AddButton(*speed, [controller] { controller()->HypermodePressed(); });
+    AddButton(*speed, [controller] {
+        if (controller) controller->HypermodePressed();
+    });
     gc.defaultHypermodeImg = "icon_speed";
     gc.hypermodeExtensionImg = "icon_video";
     GameObject* remaining = MakeUi(world, "SpeedUpTime", hud, {1, 1}, {-48, -96}, {110, 26});
@@ -456,7 +460,9 @@ void BuildHud(engine::World& world, game::GameController& gc, GameObject* startL
     // Buy, video-buy, shop and sell along the bottom.
     GameObject* buy = MakeUi(world, "BuyButton", hud, {0.5f, 0}, {0, 64}, {210, 96});
     AddImage(*buy, "button_green")->preserveAspect = false;
-    AddButton(*buy, [controller] { controller()->BuyButtonPressed(); });
+    AddButton(*buy, [controller] {
+        if (controller) controller->BuyButtonPressed();
+    });
     GameObject* buyIcon = MakeUi(world, "CarIcon", &buy->transform(), {0, 0.5f}, {52, 4}, {84, 68});
     gc.buyButtonCarIcon = AddImage(*buyIcon, "car_iso_0");
     gc.buyButtonCarIcon->raycastTarget = false;
@@ -470,7 +476,9 @@ void BuildHud(engine::World& world, game::GameController& gc, GameObject* startL
 
     GameObject* videoBuy = MakeUi(world, "VideoBuyButton", hud, {0.5f, 0}, {0, 64}, {210, 96});
     AddImage(*videoBuy, "button_orange")->preserveAspect = false;
-    AddButton(*videoBuy, [controller] { controller()->BuyButtonPressed(); });
+    AddButton(*videoBuy, [controller] {
+        if (controller) controller->BuyButtonPressed();
+    });
     GameObject* videoIcon = MakeUi(world, "CarIcon", &videoBuy->transform(), {0, 0.5f}, {52, 4}, {84, 68});
     gc.videoButtonCarIcon = AddImage(*videoIcon, "car_iso_0");
     gc.videoButtonCarIcon->raycastTarget = false;

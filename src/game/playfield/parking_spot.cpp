@@ -1,4 +1,5 @@
 #include "game/playfield/parking_spot.h"
+#include "game/playfield/parking_spots_grid.h"
 
 #include <cmath>
 
@@ -18,7 +19,8 @@ namespace game {
 namespace {
 
 // Full rows draw their spots at this scale, and a car there sits lower on its spot.
-constexpr engine::Vec3 kFullRowScale{0.75f, 0.75f, 0.75f};
+constexpr engine::Vec3 kFullRowScale{ParkingSpotsGrid::kFullRowScale, ParkingSpotsGrid::kFullRowScale,
+                                     ParkingSpotsGrid::kFullRowScale};
 constexpr float kPictureHeightInFullRow = 0.07f;
 constexpr float kPictureHeight = 0.105f;
 // The car's picture is drawn this much larger than the spot.

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kSpotsPerRow = 3;
 constexpr float kGridWidth = 3.5f;
-constexpr float kFullRowScale = 0.75f;
 constexpr float kPartRowScale = 1.0f;
 constexpr float kPopSeconds = 0.25f;
 
@@ -64,7 +63,7 @@ void ParkingSpotsGrid::CheckHorizontalTileCount() {
         int visible = GetActiveChildCountRow(static_cast<int>(i));
         bool full = row->transform().childCount() == visible;
         if (!full && visible < 1) continue;
-        PopIn(row->transform(), full ? kFullRowScale : kPartRowScale);
+        PopIn(row->transform(), full ? ParkingSpotsGrid::kFullRowScale : kPartRowScale);
         // Toggling the width control makes the row lay its spots out anew.
         if (auto* layout = row->GetComponent<engine::HorizontalOrVerticalLayoutGroup>()) {
             layout->childControlWidth = false;

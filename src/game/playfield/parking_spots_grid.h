@@ -15,6 +15,8 @@ namespace game {
 class ParkingSpotsGrid : public engine::Component {
 public:
     static ParkingSpotsGrid* Instance;
+    // Spots of a full row are drawn at this size; spots of a row still filling up at 1.
+    static constexpr float kFullRowScale = 0.75f;
 
     std::vector<engine::Ref<engine::GameObject>> parkingSpotRows;  // each holds three spots first
     engine::Ref<engine::RectTransform> rectTransform;
