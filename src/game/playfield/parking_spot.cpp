@@ -1,5 +1,4 @@
 #include "game/playfield/parking_spot.h"
-#include "game/playfield/parking_spots_grid.h"
 
 #include <cmath>
 
@@ -9,6 +8,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "game/core/game_controller.h"
 #include "game/playfield/car.h"
+#include "game/playfield/parking_spots_grid.h"
 #include "game/playfield/race_controller.h"
 #include "game/playfield/scene_animations.h"
 #include "game/ui/information_popup_controller.h"
