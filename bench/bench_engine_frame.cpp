@@ -40,7 +40,8 @@ void BuildField(engine::World& world, int tweens, int colliders) {
         if (i >= tweens) continue;
         switch (i % 3) {
             case 0:
-                engine::DOMove(go->transform(), {x(random), y(random)}, 1 + size(random)).SetLoops(-1, engine::LoopType::Yoyo);
+                engine::DOMove(go->transform(), {x(random), y(random)}, 1 + size(random))
+                    .SetLoops(-1, engine::LoopType::Yoyo);
                 break;
             case 1: {
                 engine::PathOptions options;
@@ -48,7 +49,8 @@ void BuildField(engine::World& world, int tweens, int colliders) {
                 engine::DOPath(go->transform(), lap, 5 + size(random), options).SetLoops(-1);
                 break;
             }
-            default: engine::DOFade(*sprite, 0.2f, 0.5f + size(random)).SetLoops(-1, engine::LoopType::Yoyo);
+            default:
+                engine::DOFade(*sprite, 0.2f, 0.5f + size(random)).SetLoops(-1, engine::LoopType::Yoyo);
         }
     }
 }

@@ -17,7 +17,8 @@ bench::BusyGame& Game() {
 void BM_HeadlessFrameFullGridTenRacers(benchmark::State& state) {
     bench::BusyGame& game = Game();
     for (auto _ : state) game.world.Step(1.0f / 60);
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["racers"] = static_cast<double>(game::RaceController::Instance->activeRacers.size());
     state.counters["parked"] = game::ParkingController::Instance->GetCarCount();
 }

@@ -51,14 +51,15 @@ struct Field {
                 collider = go->AddComponent<engine::CircleCollider2D>(size(random) / 2);
             collider->isTrigger = heaped || i % 3 == 0;
             listeners.push_back(go->AddComponent<Listener>());
-            if (!heaped && i % 4 == 0) movers.push_back({go, 1 + x(random) / 2, x(random), 2 + y(random) / 5});
+            if (!heaped && i % 4 == 0)
+                movers.push_back({go, 1 + x(random) / 2, x(random), 2 + y(random) / 5});
         }
     }
 
     void Frame(float t) {
         for (const Mover& m : movers)
-            m.object->transform().SetPosition(
-                {m.radius * 2 * std::cos(m.phase + m.speed * t), m.radius * 4 * std::sin(m.phase + m.speed * t)});
+            m.object->transform().SetPosition({m.radius * 2 * std::cos(m.phase + m.speed * t),
+                                               m.radius * 4 * std::sin(m.phase + m.speed * t)});
         world.stage(engine::Stage::Triggers).Emit();
     }
 };
@@ -77,12 +78,23 @@ void TriggerStage(benchmark::State& state, bool heaped) {
         benchmark::Counter(static_cast<double>(calls) / static_cast<double>(state.iterations()));
 }
 
-void BM_TriggerStagePlayField(benchmark::State& state) { TriggerStage(state, false); }
-void BM_TriggerStageAllOverlapping(benchmark::State& state) { TriggerStage(state, true); }
+void BM_TriggerStagePlayField(benchmark::State& state) {
+    TriggerStage(state, false);
+}
+void BM_TriggerStageAllOverlapping(benchmark::State& state) {
+    TriggerStage(state, true);
+}
 
-BENCHMARK(BM_TriggerStagePlayField)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond)->Repetitions(9)
+BENCHMARK(BM_TriggerStagePlayField)
+    ->Arg(100)
+    ->Arg(400)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_TriggerStageAllOverlapping)->Arg(100)->Unit(benchmark::kMicrosecond)->Repetitions(9)
+BENCHMARK(BM_TriggerStageAllOverlapping)
+    ->Arg(100)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -69,7 +69,9 @@ const Pools& pools() {
 }
 
 // The second operand walks the pool in another order, so pairs keep changing.
-inline std::size_t Other(std::size_t i) { return (i * 7 + 3) & kMask; }
+inline std::size_t Other(std::size_t i) {
+    return (i * 7 + 3) & kMask;
+}
 
 template <class T, class Op>
 void RunPairs(benchmark::State& state, const std::vector<T>& a, const std::vector<T>& b, Op op) {
@@ -82,7 +84,9 @@ void RunPairs(benchmark::State& state, const std::vector<T>& a, const std::vecto
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_ValueAdd(benchmark::State& s) { RunPairs(s, pools().left, pools().right, [](Value a, Value b) { return a + b; }); }
+void BM_ValueAdd(benchmark::State& s) {
+    RunPairs(s, pools().left, pools().right, [](Value a, Value b) { return a + b; });
+}
 void BM_ValueAddSameRow(benchmark::State& s) {
     RunPairs(s, pools().sameRowLeft, pools().sameRowRight, [](Value a, Value b) { return a + b; });
 }
@@ -145,7 +149,9 @@ void BM_DoubleToString(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         char digits[32];
-        auto end = std::to_chars(digits, digits + sizeof digits, std::round(amounts[i]), std::chars_format::fixed).ptr;
+        auto end =
+            std::to_chars(digits, digits + sizeof digits, std::round(amounts[i]), std::chars_format::fixed)
+                .ptr;
         std::string text(digits, end);
         benchmark::DoNotOptimize(text.data());
         benchmark::ClobberMemory();

@@ -32,7 +32,8 @@ struct BusyGame {
         folder = std::filesystem::temp_directory_path() / folderName;
         std::filesystem::create_directories(folder);
         preferences = std::make_unique<platform::Preferences>(folder);
-        device = std::make_unique<game::Device::Scope>(game::DeviceServices{preferences.get(), &clock, folder});
+        device =
+            std::make_unique<game::Device::Scope>(game::DeviceServices{preferences.get(), &clock, folder});
         app::RegisterArtSizes(world);
         scenes::RegisterGameScenes(world, scenes::DefaultArea());
         world.LoadScene(0);

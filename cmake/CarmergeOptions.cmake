@@ -1,6 +1,9 @@
 # Compiler settings shared by every target of the project.
 add_library(carmerge_options INTERFACE)
 target_compile_options(carmerge_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(CARMERGE_WERROR)
+  target_compile_options(carmerge_options INTERFACE -Werror)
+endif()
 target_compile_definitions(carmerge_options INTERFACE OPENSSL_API_COMPAT=30000 OPENSSL_NO_DEPRECATED)
 if(CARMERGE_SANITIZE)
   target_compile_options(carmerge_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer

@@ -56,7 +56,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--script") {
             if (!value(o.scriptFile) || o.scriptFile.empty()) return fail("--script needs a file");
         } else if (arg == "--screenshot") {
-            if (!value(o.screenshotFile) || o.screenshotFile.empty()) return fail("--screenshot needs a file");
+            if (!value(o.screenshotFile) || o.screenshotFile.empty())
+                return fail("--screenshot needs a file");
             o.mode = Mode::Screenshot;
         } else if (arg == "--frames") {
             if (!value(text) || !ParseNumber(text, o.frames) || o.frames < 0)

@@ -12,11 +12,11 @@ enum class Mode { Play, Headless, Screenshot, Help };
 struct Options {
     Mode mode = Mode::Play;
     std::optional<std::uint64_t> seed;
-    std::string dataDir;         // empty: the environment or the default folder
-    std::string scriptFile;      // empty: standard input (headless) or none (screenshot)
+    std::string dataDir;     // empty: the environment or the default folder
+    std::string scriptFile;  // empty: standard input (headless) or none (screenshot)
     std::string screenshotFile;
-    int frames = 1;              // screenshot: frames to play before the picture
-    bool strict = false;         // headless: exit with status 2 at the first bad command
+    int frames = 1;       // screenshot: frames to play before the picture
+    bool strict = false;  // headless: exit with status 2 at the first bad command
 };
 
 struct ParseResult {

@@ -1,7 +1,6 @@
 #include "app/game_runtime.h"
 
 #include "app/render/sprite_textures.h"
-
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "platform/data_folder.h"
@@ -27,7 +26,8 @@ std::unique_ptr<GameRuntime> GameRuntime::Create(const Options& options, std::st
     // Pictures' sizes as the renderer knows them, so every mode lays the UI out alike.
     RegisterArtSizes(*runtime->world_);
     scenes::RegisterGameScenes(*runtime->world_);
-    engine::Log::Info("carmerge: data folder " + folder.path.string() + ", seed " + std::to_string(runtime->seed_));
+    engine::Log::Info("carmerge: data folder " + folder.path.string() + ", seed " +
+                      std::to_string(runtime->seed_));
     return runtime;
 }
 
@@ -38,7 +38,9 @@ GameRuntime::~GameRuntime() {
     if (preferences_) preferences_->Save();
 }
 
-void GameRuntime::Start() { world_->LoadScene(0); }
+void GameRuntime::Start() {
+    world_->LoadScene(0);
+}
 
 void GameRuntime::Quit() {
     if (quitSent_ || !world_) return;

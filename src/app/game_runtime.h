@@ -17,7 +17,7 @@
 namespace app {
 
 class GameRuntime {
-public:
+  public:
     // Empty with `error` set when the data folder cannot be had: the game keeps no files then.
     static std::unique_ptr<GameRuntime> Create(const Options& options, std::string& error);
     ~GameRuntime();
@@ -32,7 +32,7 @@ public:
     // The app is closing: components hear the quit notice (the game saves).
     void Quit();
 
-private:
+  private:
     GameRuntime() = default;
 
     std::filesystem::path dataFolder_;

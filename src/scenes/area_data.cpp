@@ -13,7 +13,7 @@ using nlohmann::json;
 
 // Reads fields out of one JSON object, noting every one that is missing or of the wrong kind.
 class Reader {
-public:
+  public:
     Reader(const json& object, std::string where, std::vector<std::string>& problems)
         : object_(object), where_(std::move(where)), problems_(problems) {}
 
@@ -23,7 +23,8 @@ public:
     void Number(const char* key, T& out, double min, double max) {
         if (!Has(key)) return;
         const json& v = object_[key];
-        if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < min || v.get<double>() > max) {
+        if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < min ||
+            v.get<double>() > max) {
             Problem(key, "should be a number from " + Short(min) + " to " + Short(max));
             return;
         }
@@ -56,7 +57,9 @@ public:
         return Reader(object_[key], where_ + key + ".", problems_);
     }
     const json& Raw(const char* key) const { return object_[key]; }
-    void Problem(const std::string& key, const std::string& what) { problems_.push_back(where_ + key + " " + what); }
+    void Problem(const std::string& key, const std::string& what) {
+        problems_.push_back(where_ + key + " " + what);
+    }
 
     static bool ReadPoint(const json& v, engine::Vec2& out) {
         if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
@@ -66,7 +69,7 @@ public:
         return true;
     }
 
-private:
+  private:
     static std::string Short(double v) {
         std::ostringstream s;
         s << v;
@@ -166,14 +169,21 @@ namespace {
 
 engine::Color FromHsv(float hue, float saturation, float value) {
     float h = std::fmod(hue, 1.0f) * 6, f = h - std::floor(h);
-    float p = value * (1 - saturation), q = value * (1 - saturation * f), t = value * (1 - saturation * (1 - f));
+    float p = value * (1 - saturation), q = value * (1 - saturation * f),
+          t = value * (1 - saturation * (1 - f));
     switch (static_cast<int>(h) % 6) {
-        case 0: return {value, t, p, 1};
-        case 1: return {q, value, p, 1};
-        case 2: return {p, value, t, 1};
-        case 3: return {p, q, value, 1};
-        case 4: return {t, p, value, 1};
-        default: return {value, p, q, 1};
+        case 0:
+            return {value, t, p, 1};
+        case 1:
+            return {q, value, p, 1};
+        case 2:
+            return {p, value, t, 1};
+        case 3:
+            return {p, q, value, 1};
+        case 4:
+            return {t, p, value, 1};
+        default:
+            return {value, p, q, 1};
     }
 }
 
@@ -188,11 +198,13 @@ std::vector<engine::Vec2> StadiumLoop(engine::Vec2 center, float halfWidth, floa
         }
     };
     float left = center.x - halfWidth + radius, right = center.x + halfWidth - radius;
-    for (int i = 0; i <= 3; ++i) points.push_back({left + (right - left) * static_cast<float>(i) / 3, center.y - halfHeight});
+    for (int i = 0; i <= 3; ++i)
+        points.push_back({left + (right - left) * static_cast<float>(i) / 3, center.y - halfHeight});
     corner(right, center.y - halfHeight + radius, -pi / 2);
     points.push_back({center.x + halfWidth, center.y});
     corner(right, center.y + halfHeight - radius, 0);
-    for (int i = 3; i >= 0; --i) points.push_back({left + (right - left) * static_cast<float>(i) / 3, center.y + halfHeight});
+    for (int i = 3; i >= 0; --i)
+        points.push_back({left + (right - left) * static_cast<float>(i) / 3, center.y + halfHeight});
     corner(left, center.y + halfHeight - radius, pi / 2);
     points.push_back({center.x - halfWidth, center.y});
     corner(left, center.y - halfHeight + radius, pi);
@@ -214,11 +226,13 @@ AreaData DefaultArea() {
     }
     const float multiples[] = {1.5f, 2, 3, 5};
     for (int k = 0; k < 4; ++k)
-        area.specialCars.push_back({"car_iso_sp_" + std::to_string(k), "car_top_sp_" + std::to_string(k), multiples[k]});
+        area.specialCars.push_back(
+            {"car_iso_sp_" + std::to_string(k), "car_top_sp_" + std::to_string(k), multiples[k]});
     const engine::Vec2 center{-0.3f, 2.35f};
     const float halfHeight = 1.45f;
     area.track.racePoints = StadiumLoop(center, 2.35f, halfHeight, 1.2f);
-    area.track.start = {{center.x, center.y - halfHeight}, {0.8f, 0.3f}, {5.0f, 3.5f}, {0, halfHeight}, "start_line"};
+    area.track.start = {
+        {center.x, center.y - halfHeight}, {0.8f, 0.3f}, {5.0f, 3.5f}, {0, halfHeight}, "start_line"};
     area.track.finish = {{center.x + 0.9f, center.y - halfHeight}, {0.8f, 0.22f}, {}, {}, "finish_line"};
     area.track.gauge.position = {2.85f, center.y};
     return area;

@@ -38,8 +38,8 @@ struct ParkingData {
     int rows = 5;
     int spotsPerRow = 3;
     int unlockedAtStart = 4;
-    float top = 0.45f;      // world y of the grid's top edge
-    float width = 3.5f;     // world units
+    float top = 0.45f;   // world y of the grid's top edge
+    float width = 3.5f;  // world units
     float rowHeight = 0.9f;
     std::string spotSprite = "spot_free";
     std::string hoverSprite = "spot_hover";
@@ -85,7 +85,7 @@ struct AreaData {
 struct AreaLoadResult {
     AreaData area;
     std::vector<std::string> problems;  // what was wrong with the file; empty when it was fine
-    bool usedDefaults = false;           // the file could not be used at all
+    bool usedDefaults = false;          // the file could not be used at all
 };
 
 // Reads an area file. Whatever is missing or malformed is named in `problems` and replaced by a

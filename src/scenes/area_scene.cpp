@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/physics/box_collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
-#include "engine/physics/box_collider2d.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_recipes.h"
 #include "engine/ui/button.h"
@@ -54,7 +54,9 @@ constexpr Color kInk{0.13f, 0.14f, 0.2f, 1};
 constexpr Color kBadgeBlue{0.2f, 0.45f, 0.95f, 1};
 constexpr float kWorldCanvasScale = 0.01f;  // canvas units per world unit on the play field's canvases
 
-engine::RectTransform& RectOf(GameObject& object) { return *object.GetComponent<engine::RectTransform>(); }
+engine::RectTransform& RectOf(GameObject& object) {
+    return *object.GetComponent<engine::RectTransform>();
+}
 
 // Amounts grow long: a text that would overflow its box shrinks to fit.
 void FitText(engine::Text& text, float size) {
@@ -66,8 +68,8 @@ void FitText(engine::Text& text, float size) {
 }
 
 // A world-space canvas at `position`, for UI that belongs to the play field.
-GameObject* MakeWorldCanvas(engine::World& world, const std::string& name, engine::Transform* parent, Vec3 position,
-                            Vec2 size, float scale, const char* layer, int order = 0) {
+GameObject* MakeWorldCanvas(engine::World& world, const std::string& name, engine::Transform* parent,
+                            Vec3 position, Vec2 size, float scale, const char* layer, int order = 0) {
     GameObject* object = engine::CreateUiObject(world, name, parent, size);
     auto* canvas = object->AddComponent<engine::Canvas>();
     canvas->renderMode = engine::CanvasRenderMode::WorldSpace;
@@ -138,8 +140,9 @@ engine::TemplateRef CarTemplate(CarLooks looks) {
         car->giftWrappingShadow = "crate_shadow";
 
         // The level number in the badge at the picture's top-left corner.
-        GameObject* badge = MakeWorldCanvas(world, "LevelBadge", &picture->transform(), {-0.36f, 0.2f, -0.01f},
-                                            {56, 56}, kWorldCanvasScale * 0.6f, kLayerForeground, 7);
+        GameObject* badge =
+            MakeWorldCanvas(world, "LevelBadge", &picture->transform(), {-0.36f, 0.2f, -0.01f}, {56, 56},
+                            kWorldCanvasScale * 0.6f, kLayerForeground, 7);
         AddImage(*badge, "level_badge", kInk)->raycastTarget = false;
         GameObject* number = MakeUi(world, "Level", &badge->transform(), {0.5f, 0.5f}, {0, 1}, {56, 56});
         auto* label = root.AddComponent<game::CarLevelLabel>();
@@ -153,17 +156,25 @@ engine::TemplateRef CarTemplate(CarLooks looks) {
         AddAnimation(root, "HighlightAfterFreeCarAd", PopRecipe(0.35f, 0.5f));
 
         engine::Transform* t = &root.transform();
-        car->mergeParticles = AddBurst(world, "MergeParticles", t, {"star", kGold, {1, 1, 1, 0}, 18, 3, 0.28f, 0.7f});
+        car->mergeParticles =
+            AddBurst(world, "MergeParticles", t, {"star", kGold, {1, 1, 1, 0}, 18, 3, 0.28f, 0.7f});
         car->confettiParticles =
-            AddBurst(world, "Confetti", t, {"confetti", {1, 0.5f, 0.6f, 1}, {0.4f, 0.8f, 1, 0}, 26, 3.5f, 0.16f, 1.0f, 1.5f});
+            AddBurst(world, "Confetti", t,
+                     {"confetti", {1, 0.5f, 0.6f, 1}, {0.4f, 0.8f, 1, 0}, 26, 3.5f, 0.16f, 1.0f, 1.5f});
         car->boxParticles =
-            AddBurst(world, "BoxParticles", t, {"", {0.7f, 0.5f, 0.3f, 1}, {0.5f, 0.35f, 0.2f, 0}, 20, 3, 0.14f, 0.7f, 2});
-        car->spriteChangeParticles =
-            AddBurst(world, "SpriteChange", t, {"smoke", {1, 1, 1, 0.9f}, {1, 1, 1, 0}, 10, 1.2f, 0.5f, 0.5f});
-        car->speedParticles = AddStream(world, "SpeedParticles", t, {"spark", {1, 1, 0.7f, 1}, {1, 1, 1, 0}, 0, 1.5f, 0.22f, 0.35f}, 40);
-        car->speedUpStars = AddStream(world, "SpeedUpStars", t, {"star", kGold, {1, 1, 1, 0}, 0, 1.2f, 0.2f, 0.5f}, 14);
-        auto* smoke = AddStream(world, "SmokeTrail", t, {"smoke", {0.85f, 0.85f, 0.85f, 0.5f}, {1, 1, 1, 0}, 0, 0.3f, 0.3f, 0.7f}, 12);
-        AddStream(world, "Puffs", &smoke->transform(), {"", {1, 1, 1, 0.35f}, {1, 1, 1, 0}, 0, 0.2f, 0.12f, 0.4f}, 6);
+            AddBurst(world, "BoxParticles", t,
+                     {"", {0.7f, 0.5f, 0.3f, 1}, {0.5f, 0.35f, 0.2f, 0}, 20, 3, 0.14f, 0.7f, 2});
+        car->spriteChangeParticles = AddBurst(world, "SpriteChange", t,
+                                              {"smoke", {1, 1, 1, 0.9f}, {1, 1, 1, 0}, 10, 1.2f, 0.5f, 0.5f});
+        car->speedParticles = AddStream(world, "SpeedParticles", t,
+                                        {"spark", {1, 1, 0.7f, 1}, {1, 1, 1, 0}, 0, 1.5f, 0.22f, 0.35f}, 40);
+        car->speedUpStars =
+            AddStream(world, "SpeedUpStars", t, {"star", kGold, {1, 1, 1, 0}, 0, 1.2f, 0.2f, 0.5f}, 14);
+        auto* smoke =
+            AddStream(world, "SmokeTrail", t,
+                      {"smoke", {0.85f, 0.85f, 0.85f, 0.5f}, {1, 1, 1, 0}, 0, 0.3f, 0.3f, 0.7f}, 12);
+        AddStream(world, "Puffs", &smoke->transform(),
+                  {"", {1, 1, 1, 0.35f}, {1, 1, 1, 0}, 0, 0.2f, 0.12f, 0.4f}, 6);
         car->smokeTrailParticles = smoke;
 
         car->rewardText = looks.rewardText;
@@ -186,8 +197,8 @@ void BuildCamera(engine::World& world, const AreaData& area) {
 
 // A line across the track. The art draws its band across a track going up; the bottom straight
 // runs left to right, so the line is turned a quarter to face the way the cars drive.
-GameObject* MakeTrackLine(engine::World& world, const std::string& name, const std::string& tag, const LineData& line,
-                          engine::Transform* parent) {
+GameObject* MakeTrackLine(engine::World& world, const std::string& name, const std::string& tag,
+                          const LineData& line, engine::Transform* parent) {
     GameObject* object = MakeObject(world, name, parent, {line.position.x, line.position.y, 0});
     object->transform().SetLocalRotationZ(-90);
     AddSprite(*object, line.sprite, line.size, kLayerField, 2);
@@ -214,7 +225,8 @@ void BuildTrack(engine::World& world, const AreaData& area, GameObject*& startLi
 
     for (size_t i = 0; i < track.racePoints.size(); ++i) {
         Vec2 p = track.racePoints[i];
-        race->racePoints.emplace_back(MakeObject(world, "RacePoint" + std::to_string(i), &root->transform(), {p.x, p.y, 0}));
+        race->racePoints.emplace_back(
+            MakeObject(world, "RacePoint" + std::to_string(i), &root->transform(), {p.x, p.y, 0}));
     }
 
     startLine = MakeTrackLine(world, "StartLine", "Start", track.start, &root->transform());
@@ -224,17 +236,19 @@ void BuildTrack(engine::World& world, const AreaData& area, GameObject*& startLi
 
     GameObject* finish = MakeTrackLine(world, "FinishLine", "Finish", track.finish, &root->transform());
     AddAnimation(*finish, "Finish", PopRecipe(0.25f, 0.3f));
-    AddBurst(world, "FinishParticles", &finish->transform(), {"confetti", {1, 1, 1, 1}, {1, 0.85f, 0.3f, 0}, 10, 2, 0.14f, 0.6f, 1});
+    AddBurst(world, "FinishParticles", &finish->transform(),
+             {"confetti", {1, 1, 1, 1}, {1, 0.85f, 0.3f, 0}, 10, 2, 0.14f, 0.6f, 1});
 
     // The arrow gauge beside the track, the sign with the bonus in the infield.
     const GaugeData& gauge = track.gauge;
-    GameObject* indicatorObject = MakeObject(world, "TrackLimitIndicator", nullptr, {gauge.position.x, gauge.position.y, 0});
+    GameObject* indicatorObject =
+        MakeObject(world, "TrackLimitIndicator", nullptr, {gauge.position.x, gauge.position.y, 0});
     auto* indicator = indicatorObject->AddComponent<game::TrackLimitIndicator>();
     indicator->arrowFill = gauge.arrowFill;
     indicator->arrowEmpty = gauge.arrowEmpty;
 
-    GameObject* column = MakeWorldCanvas(world, "ArrowColumn", &indicatorObject->transform(), {0, 0, 0}, {41.31f, 365},
-                                         kWorldCanvasScale, kLayerField, 3);
+    GameObject* column = MakeWorldCanvas(world, "ArrowColumn", &indicatorObject->transform(), {0, 0, 0},
+                                         {41.31f, 365}, kWorldCanvasScale, kLayerField, 3);
     auto* layout = column->AddComponent<engine::VerticalLayoutGroup>();
     layout->childAlignment = TextAnchor::MiddleCenter;
     layout->spacing = 0;
@@ -246,29 +260,33 @@ void BuildTrack(engine::World& world, const AreaData& area, GameObject*& startLi
     race->trackLimitUI = column;
     // One arrow for every place the track can ever have.
     for (int i = 0; i < game::RaceController::kMaxPlaces; ++i) {
-        GameObject* arrow = MakeUi(world, "Arrow" + std::to_string(i), &column->transform(), {0.5f, 0.5f}, {0, 0}, {41.31f, 30});
+        GameObject* arrow = MakeUi(world, "Arrow" + std::to_string(i), &column->transform(), {0.5f, 0.5f},
+                                   {0, 0}, {41.31f, 30});
         auto* image = AddImage(*arrow, gauge.arrowEmpty);
         image->raycastTarget = false;
         AddAnimation(*arrow, "ArrowFill", PopRecipe(0.35f, 0.3f));
-        AddAnimation(*arrow, "ArrowWrong", recipe::ColorTo<engine::Image>({1, 0.25f, 0.25f, 1}, 0.12f,
-                                                                          {.loops = 4, .loopType = engine::LoopType::Yoyo}));
+        AddAnimation(*arrow, "ArrowWrong",
+                     recipe::ColorTo<engine::Image>({1, 0.25f, 0.25f, 1}, 0.12f,
+                                                    {.loops = 4, .loopType = engine::LoopType::Yoyo}));
         // Hidden until the track has that many places; the indicator shows them from the end.
         arrow->SetActive(false);
         indicator->arrows.emplace_back(image);
     }
 
-    GameObject* limitLabel = MakeUi(world, "TrackLimitText", &column->transform(), {0.5f, 1}, {0, 40}, {120, 70});
+    GameObject* limitLabel =
+        MakeUi(world, "TrackLimitText", &column->transform(), {0.5f, 1}, {0, 40}, {120, 70});
     race->trackLimit = AddText(*limitLabel, "0\n1", 24, TextAnchor::MiddleCenter, engine::Color::White());
 
-    GameObject* sign = MakeWorldCanvas(world, "BonusSign", &indicatorObject->transform(), {-2.2f, 0.155f, 0}, {160, 112},
-                                       kWorldCanvasScale * 0.8f, kLayerField, 4);
+    GameObject* sign = MakeWorldCanvas(world, "BonusSign", &indicatorObject->transform(), {-2.2f, 0.155f, 0},
+                                       {160, 112}, kWorldCanvasScale * 0.8f, kLayerField, 4);
     auto* signImage = AddImage(*sign, gauge.bonusSign);
     signImage->raycastTarget = false;
     indicator->bonusEarningsSign = signImage;
     AddAnimation(*sign, "AddedCarToTrack", PopRecipe(0.2f, 0.3f));
     AddAnimation(*sign, "RemovedCarFromTrack", PopRecipe(-0.15f, 0.3f));
     AddAnimation(*sign, "FullTrackColor", recipe::ColorTo<engine::Image>(kGold, 0.3f));
-    AddBurst(world, "SignParticles", &sign->transform(), {"spark", kGold, {1, 1, 1, 0}, 14, 1.5f, 0.2f, 0.8f});
+    AddBurst(world, "SignParticles", &sign->transform(),
+             {"spark", kGold, {1, 1, 1, 0}, 14, 1.5f, 0.2f, 0.8f});
     sign->SetActive(false);
     GameObject* signLabel = MakeUi(world, "SignText", &sign->transform(), {0.5f, 0.5f}, {0, 18}, {150, 40});
     indicator->signText = AddText(*signLabel, "0/1", 28, TextAnchor::MiddleCenter, kInk);
@@ -277,7 +295,8 @@ void BuildTrack(engine::World& world, const AreaData& area, GameObject*& startLi
     AddAnimation(*full, "FullTrackText", PopRecipe(0.3f, 0.4f));
     full->SetActive(false);
     indicator->fullTrackObject = full;
-    GameObject* notFull = MakeUi(world, "NotFullTrack", &sign->transform(), {0.5f, 0.5f}, {0, -22}, {150, 36});
+    GameObject* notFull =
+        MakeUi(world, "NotFullTrack", &sign->transform(), {0.5f, 0.5f}, {0, -22}, {150, 36});
     AddText(*notFull, "Fill for +10%", 18, TextAnchor::MiddleCenter, kInk);
     indicator->noFullTrackObject = notFull;
 }
@@ -291,8 +310,8 @@ void BuildParkingGrid(engine::World& world, const AreaData& area) {
 
     // As tall as the rows open at the start; the grid grows a row at a time from there.
     int openRows = (parking.unlockedAtStart + parking.spotsPerRow - 1) / parking.spotsPerRow;
-    GameObject* grid = engine::CreateUiObject(world, "ParkingGrid", nullptr,
-                                              {parking.width, parking.rowHeight * static_cast<float>(openRows)});
+    GameObject* grid = engine::CreateUiObject(
+        world, "ParkingGrid", nullptr, {parking.width, parking.rowHeight * static_cast<float>(openRows)});
     engine::RectTransform& gridRect = RectOf(*grid);
     gridRect.SetPivot({0.5f, 1});
     grid->transform().SetLocalPosition({0, parking.top, 0});
@@ -303,7 +322,8 @@ void BuildParkingGrid(engine::World& world, const AreaData& area) {
     auto* gridComponent = grid->AddComponent<game::ParkingSpotsGrid>();
     gridComponent->rectTransform = &gridRect;
 
-    float spotSize = std::min(parking.width / static_cast<float>(parking.spotsPerRow), parking.rowHeight * 1.25f);
+    float spotSize =
+        std::min(parking.width / static_cast<float>(parking.spotsPerRow), parking.rowHeight * 1.25f);
     int index = 0;
     for (int r = 0; r < parking.rows; ++r) {
         GameObject* row = engine::CreateUiObject(world, "Row" + std::to_string(r), &grid->transform(),
@@ -314,17 +334,19 @@ void BuildParkingGrid(engine::World& world, const AreaData& area) {
         rowLayout->childControlHeight = true;
         gridComponent->parkingSpotRows.emplace_back(row);
         for (int c = 0; c < parking.spotsPerRow; ++c, ++index) {
-            GameObject* spotObject = engine::CreateUiObject(world, "ParkingSpot" + std::to_string(index), &row->transform(),
-                                                            {spotSize, parking.rowHeight});
+            GameObject* spotObject = engine::CreateUiObject(world, "ParkingSpot" + std::to_string(index),
+                                                            &row->transform(), {spotSize, parking.rowHeight});
             AddTrigger(*spotObject, "ParkingSpot", {spotSize * 0.8f, parking.rowHeight * 0.8f});
             AddSprite(*spotObject, parking.spotSprite, {spotSize * 0.96f, spotSize * 0.8f}, kLayerField, 0);
 
             // Child 0: the hover highlight; child 1: the merge marker.
             GameObject* hover = MakeObject(world, "Hover", &spotObject->transform());
-            AddSprite(*hover, parking.hoverSprite, {spotSize, spotSize * 0.84f}, kLayerField, 1)->SetColor({1, 1, 1, 0});
+            AddSprite(*hover, parking.hoverSprite, {spotSize, spotSize * 0.84f}, kLayerField, 1)
+                ->SetColor({1, 1, 1, 0});
             AddAnimation(*hover, "Hover", recipe::FadeTo<engine::SpriteRenderer>(1, 0.12f));
             GameObject* marker = MakeObject(world, "MergeMarker", &spotObject->transform());
-            AddSprite(*marker, parking.mergeMarkerSprite, {spotSize, spotSize * 0.84f}, kLayerField, 1)->SetColor({1, 1, 1, 0});
+            AddSprite(*marker, parking.mergeMarkerSprite, {spotSize, spotSize * 0.84f}, kLayerField, 1)
+                ->SetColor({1, 1, 1, 0});
             AddAnimation(*marker, "MergeMarker", recipe::FadeTo<engine::SpriteRenderer>(1, 0.15f));
 
             auto* spot = spotObject->AddComponent<game::ParkingSpot>();
@@ -338,18 +360,22 @@ void BuildParkingGrid(engine::World& world, const AreaData& area) {
             AddAnimation(*sign, "ParkingSign", PopRecipe(0.4f, 0.5f));
             spot->parkingSign = sign;
 
-            GameObject* recall = MakeWorldCanvas(world, "RecallCanvas", &spotObject->transform(), {0.35f, -0.22f, -0.2f},
-                                                 {64, 64}, kWorldCanvasScale, kLayerEffects, 1);
+            GameObject* recall =
+                MakeWorldCanvas(world, "RecallCanvas", &spotObject->transform(), {0.35f, -0.22f, -0.2f},
+                                {64, 64}, kWorldCanvasScale, kLayerEffects, 1);
             recall->transform().SetLocalScale({0, 0, 1});
-            AddAnimation(*recall, "Recall", recipe::ScaleTo({kWorldCanvasScale, kWorldCanvasScale, 1}, 0.2f,
-                                                          {.ease = engine::Ease::OutBack}));
-            GameObject* recallButton = MakeUi(world, "RecallButton", &recall->transform(), {0.5f, 0.5f}, {0, 0}, {64, 64});
+            AddAnimation(*recall, "Recall",
+                         recipe::ScaleTo({kWorldCanvasScale, kWorldCanvasScale, 1}, 0.2f,
+                                         {.ease = engine::Ease::OutBack}));
+            GameObject* recallButton =
+                MakeUi(world, "RecallButton", &recall->transform(), {0.5f, 0.5f}, {0, 0}, {64, 64});
             AddImage(*recallButton, "button_round", {0.2f, 0.55f, 1, 1});
             engine::Ref<game::ParkingSpot> spotRef(spot);
             AddButton(*recallButton, [spotRef] {
                 if (spotRef) spotRef->RecallCar();
             });
-            GameObject* recallIcon = MakeUi(world, "Icon", &recallButton->transform(), {0.5f, 0.5f}, {0, 0}, {44, 44});
+            GameObject* recallIcon =
+                MakeUi(world, "Icon", &recallButton->transform(), {0.5f, 0.5f}, {0, 0}, {44, 44});
             AddImage(*recallIcon, "icon_recall")->raycastTarget = false;
             recall->SetActive(false);
             spot->recallCanvas = recall;
@@ -366,10 +392,12 @@ void BuildParkingGrid(engine::World& world, const AreaData& area) {
         if (r * parking.spotsPerRow >= parking.unlockedAtStart) row->SetActive(false);
     }
 
-    controller->hypermodeParticles = AddStream(world, "HypermodeParticles", &grid->transform(),
-                                               {"spark", {0.6f, 0.9f, 1, 0.9f}, {1, 1, 1, 0}, 0, 0.6f, 0.25f, 1.2f}, 16);
+    controller->hypermodeParticles =
+        AddStream(world, "HypermodeParticles", &grid->transform(),
+                  {"spark", {0.6f, 0.9f, 1, 0.9f}, {1, 1, 1, 0}, 0, 0.6f, 0.25f, 1.2f}, 16);
     GameObject* glow = MakeObject(world, "HypermodeGlow", &grid->transform(), {0, -2.2f, 0});
-    AddSprite(*glow, "glow", {parking.width * 1.3f, parking.rowHeight * parking.rows * 1.2f}, kLayerBackground, 1)
+    AddSprite(*glow, "glow", {parking.width * 1.3f, parking.rowHeight * parking.rows * 1.2f},
+              kLayerBackground, 1)
         ->SetColor({0.5f, 0.85f, 1, 0});
     AddAnimation(*glow, "Hypermode", recipe::FadeTo<engine::SpriteRenderer>(0.45f, 0.4f));
     controller->hypermodeAnimation = glow;
@@ -377,12 +405,14 @@ void BuildParkingGrid(engine::World& world, const AreaData& area) {
 
 // ------------------------------------------------------------------ HUD
 
-GameObject* MakeRoundButton(engine::World& world, const std::string& name, engine::Transform* parent, Vec2 anchor,
-                            Vec2 position, float size, Color tint, const std::string& icon, std::function<void()> click) {
+GameObject* MakeRoundButton(engine::World& world, const std::string& name, engine::Transform* parent,
+                            Vec2 anchor, Vec2 position, float size, Color tint, const std::string& icon,
+                            std::function<void()> click) {
     GameObject* button = MakeUi(world, name, parent, anchor, position, {size, size});
     AddImage(*button, "button_round", tint);
     AddButton(*button, std::move(click));
-    GameObject* iconObject = MakeUi(world, "Icon", &button->transform(), {0.5f, 0.5f}, {0, 0}, {size * 0.62f, size * 0.62f});
+    GameObject* iconObject =
+        MakeUi(world, "Icon", &button->transform(), {0.5f, 0.5f}, {0, 0}, {size * 0.62f, size * 0.62f});
     AddImage(*iconObject, icon)->raycastTarget = false;
     return button;
 }
@@ -402,13 +432,15 @@ void BuildHud(engine::World& world, game::GameController& gc, GameObject* startL
     AddImage(*balance, "currency_bg")->raycastTarget = false;
     GameObject* coin = MakeUi(world, "Coin", &balance->transform(), {0, 0.5f}, {30, 0}, {50, 50});
     AddImage(*coin, "icon_coin")->raycastTarget = false;
-    GameObject* balanceText = MakeUi(world, "Currency", &balance->transform(), {0.5f, 0.5f}, {20, 0}, {166, 50});
+    GameObject* balanceText =
+        MakeUi(world, "Currency", &balance->transform(), {0.5f, 0.5f}, {20, 0}, {166, 50});
     gc.currency = AddText(*balanceText, "1,000", 32, TextAnchor::MiddleCenter, engine::Color::White());
     FitText(*gc.currency, 32);
     AddAnimation(*balanceText, "Pulse", PopRecipe(0.12f, 0.2f));
     GameObject* perSecond = MakeUi(world, "IncomePerSecond", hud, {0.5f, 1}, {38, -88}, {230, 28});
     gc.currencyPerSec = AddText(*perSecond, "0.00", 20, TextAnchor::MiddleCenter, {1, 0.95f, 0.7f, 1});
-    GameObject* perSecondUnit = MakeUi(world, "PerSecond", &perSecond->transform(), {1, 0.5f}, {-12, 0}, {60, 28});
+    GameObject* perSecondUnit =
+        MakeUi(world, "PerSecond", &perSecond->transform(), {1, 0.5f}, {-12, 0}, {60, 28});
     AddText(*perSecondUnit, "/ sec", 16, TextAnchor::MiddleRight, {1, 0.95f, 0.7f, 0.8f});
 
     // Player level and its bar, top left.
@@ -444,7 +476,8 @@ void BuildHud(engine::World& world, game::GameController& gc, GameObject* startL
     gc.hypermodeTimeRemaining = AddText(*remaining, "", 18, TextAnchor::MiddleCenter, engine::Color::White());
     remaining->SetActive(false);
     gc.hypermodeTimeRemainingParent = remaining;
-    GameObject* indicator = MakeUi(world, "SpeedUpIndicator", &speed->transform(), {1, 1}, {-6, -6}, {26, 26});
+    GameObject* indicator =
+        MakeUi(world, "SpeedUpIndicator", &speed->transform(), {1, 1}, {-6, -6}, {26, 26});
     AddImage(*indicator, "glow", kGold)->raycastTarget = false;
     indicator->AddComponent<game::HypermodeIndicator>();
     indicator->SetActive(false);
@@ -487,7 +520,8 @@ void BuildHud(engine::World& world, game::GameController& gc, GameObject* startL
     videoBuy->SetActive(false);
     gc.videoBuyButton = videoBuy;
 
-    gc.shopButton = MakeRoundButton(world, "ShopButton", hud, {0, 0}, {66, 64}, 88, {0.25f, 0.55f, 1, 1}, "icon_shop", {});
+    gc.shopButton = MakeRoundButton(world, "ShopButton", hud, {0, 0}, {66, 64}, 88, {0.25f, 0.55f, 1, 1},
+                                    "icon_shop", {});
 
     GameObject* sell = MakeUi(world, "SellButton", hud, {1, 0}, {-66, 64}, {88, 88});
     AddImage(*sell, "button_round", engine::Color::White());
@@ -496,7 +530,8 @@ void BuildHud(engine::World& world, game::GameController& gc, GameObject* startL
     AddAnimation(*sell, "Sell", recipe::ScaleTo({1.2f, 1.2f, 1}, 0.12f));
     GameObject* sellIcon = MakeUi(world, "Icon", &sell->transform(), {0.5f, 0.5f}, {0, 0}, {56, 56});
     AddImage(*sellIcon, "icon_sell")->raycastTarget = false;
-    AddBurst(world, "SellParticles", &sell->transform(), {"star", kGold, {1, 1, 1, 0}, 14, 2.5f, 0.22f, 0.6f});
+    AddBurst(world, "SellParticles", &sell->transform(),
+             {"star", kGold, {1, 1, 1, 0}, 14, 2.5f, 0.22f, 0.6f});
     gc.sellButton = sell;
 
     gc.raceStartObject = startLine;
@@ -573,8 +608,10 @@ void RegisterGameScenes(engine::World& world, const AreaData& mainArea) {
 
 void RegisterGameScenes(engine::World& world) {
     AreaLoadResult loaded = LoadAreaFile(AssetsFolder() / "areas" / "main.json");
-    for (const std::string& problem : loaded.problems) engine::Log::Error("Area data (main.json): " + problem);
-    if (loaded.usedDefaults) engine::Log::Warning("Area data (main.json) unusable: playing the built-in area");
+    for (const std::string& problem : loaded.problems)
+        engine::Log::Error("Area data (main.json): " + problem);
+    if (loaded.usedDefaults)
+        engine::Log::Warning("Area data (main.json) unusable: playing the built-in area");
     RegisterGameScenes(world, loaded.area);
 }
 

@@ -14,8 +14,8 @@
 namespace scenes {
 
 void RegisterSortingLayers(engine::World& world) {
-    world.Service<engine::SortingLayers>().SetLayers(
-        {kLayerBackground, kLayerField, kLayerForeground, kLayerDrag, kLayerEffects, kLayerHud, kLayerNotice});
+    world.Service<engine::SortingLayers>().SetLayers({kLayerBackground, kLayerField, kLayerForeground,
+                                                      kLayerDrag, kLayerEffects, kLayerHud, kLayerNotice});
 }
 
 engine::GameObject* MakeObject(engine::World& world, const std::string& name, engine::Transform* parent,
@@ -118,7 +118,8 @@ engine::ParticleSystem* AddStream(engine::World& world, const std::string& name,
     return particles;
 }
 
-engine::TweenAnimation* AddAnimation(engine::GameObject& object, const std::string& id, engine::TweenRecipe recipe) {
+engine::TweenAnimation* AddAnimation(engine::GameObject& object, const std::string& id,
+                                     engine::TweenRecipe recipe) {
     auto* animation = object.AddComponent<engine::TweenAnimation>(id, std::move(recipe));
     animation->autoplay = false;
     return animation;

@@ -37,12 +37,14 @@ engine::GameObject* MakeObject(engine::World& world, const std::string& name, en
 engine::SpriteRenderer* AddSprite(engine::GameObject& object, const std::string& sprite, engine::Vec2 size,
                                   const char* layer, int order = 0);
 // A trigger collider of the given size, tagged as the game recognises it.
-void AddTrigger(engine::GameObject& object, const std::string& tag, engine::Vec2 size, engine::Vec2 offset = {});
+void AddTrigger(engine::GameObject& object, const std::string& tag, engine::Vec2 size,
+                engine::Vec2 offset = {});
 
 // UI pieces under a rectangle parent; sizes and positions are in the parent canvas's units.
 engine::GameObject* MakeUi(engine::World& world, const std::string& name, engine::Transform* parent,
                            engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size);
-engine::Image* AddImage(engine::GameObject& object, const std::string& sprite, engine::Color color = {1, 1, 1, 1});
+engine::Image* AddImage(engine::GameObject& object, const std::string& sprite,
+                        engine::Color color = {1, 1, 1, 1});
 engine::Text* AddText(engine::GameObject& object, const std::string& text, float fontSize,
                       engine::TextAnchor alignment, engine::Color color = {1, 1, 1, 1});
 engine::Button* AddButton(engine::GameObject& object, std::function<void()> onClick);
@@ -65,7 +67,8 @@ engine::ParticleSystem* AddStream(engine::World& world, const std::string& name,
                                   const BurstLook& look, float rate, const char* layer = kLayerEffects);
 
 // An animation the game starts by id, waiting at its start.
-engine::TweenAnimation* AddAnimation(engine::GameObject& object, const std::string& id, engine::TweenRecipe recipe);
+engine::TweenAnimation* AddAnimation(engine::GameObject& object, const std::string& id,
+                                     engine::TweenRecipe recipe);
 // A quick "pop": the object's scale punched out and back.
 engine::TweenRecipe PopRecipe(float strength = 0.25f, float duration = 0.3f);
 

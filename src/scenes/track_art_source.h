@@ -11,7 +11,7 @@
 namespace scenes {
 
 class TrackArtSource : public engine::Component {
-public:
+  public:
     std::vector<engine::Vec2> loop;
     float width = 0.7f;
     std::string sprite = "track";  // the name the painted picture is registered under

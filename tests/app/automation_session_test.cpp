@@ -1,9 +1,10 @@
 // The protocol's own commands, on a bare world.
+#include "app/automation/automation_session.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "app/automation/automation_session.h"
 #include "engine/core/log.h"
 #include "platform/clock.h"
 #include "support/recorder.h"
@@ -11,7 +12,7 @@
 namespace {
 
 class AutomationSessionTest : public ::testing::Test {
-protected:
+  protected:
     testing_support::Journal journal;
     engine::World world;
     platform::ManualClock clock{platform::DateTime(2026, 12, 23, 12, 0, 0)};
@@ -49,7 +50,8 @@ TEST_F(AutomationSessionTest, BadCommandsAnswerAnErrorAndTheSessionGoesOn) {
 
 TEST_F(AutomationSessionTest, StrictStopsAtTheFirstErrorWithStatusTwo) {
     int status = 0;
-    EXPECT_EQ(Run("frames 1\nfly\nframes 5\n", true, &status), "ok\nerror: unknown command 'fly' (try help)\n");
+    EXPECT_EQ(Run("frames 1\nfly\nframes 5\n", true, &status),
+              "ok\nerror: unknown command 'fly' (try help)\n");
     EXPECT_EQ(status, 2);
     EXPECT_EQ(world.time().frameCount, 1);
 }

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/command_line.h"
+
+#include <gtest/gtest.h>
 
 using app::Mode;
 using app::ParseCommandLine;
@@ -14,7 +14,8 @@ TEST(CommandLine, NoArgumentsPlays) {
 }
 
 TEST(CommandLine, HeadlessTakesItsOptions) {
-    auto r = ParseCommandLine({"headless", "--seed", "42", "--data-dir", "/tmp/x", "--script", "s.txt", "--strict"});
+    auto r = ParseCommandLine(
+        {"headless", "--seed", "42", "--data-dir", "/tmp/x", "--script", "s.txt", "--strict"});
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_EQ(r.options.mode, Mode::Headless);
     EXPECT_EQ(r.options.seed, 42u);
@@ -36,12 +37,12 @@ TEST(CommandLine, BadArgumentsAreNamed) {
         std::vector<std::string> args;
         std::string error;
     };
-    for (const Case& c : {Case{{"--seed"}, "--seed needs a whole number"},
-                          Case{{"--seed", "x1"}, "--seed needs a whole number"},
-                          Case{{"--frames", "-3"}, "--frames needs a whole number of 0 or more"},
-                          Case{{"--data-dir"}, "--data-dir needs a folder"},
-                          Case{{"--fly"}, "unknown argument: --fly"},
-                          Case{{"--seed", "1", "headless"}, "unknown argument: headless"}}) {
+    for (const Case& c :
+         {Case{{"--seed"}, "--seed needs a whole number"},
+          Case{{"--seed", "x1"}, "--seed needs a whole number"},
+          Case{{"--frames", "-3"}, "--frames needs a whole number of 0 or more"},
+          Case{{"--data-dir"}, "--data-dir needs a folder"}, Case{{"--fly"}, "unknown argument: --fly"},
+          Case{{"--seed", "1", "headless"}, "unknown argument: headless"}}) {
         EXPECT_EQ(ParseCommandLine(c.args).error, c.error) << c.args.front();
     }
 }

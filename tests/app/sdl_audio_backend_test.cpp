@@ -1,8 +1,9 @@
+#include "app/audio/sdl_audio_backend.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "app/audio/sdl_audio_backend.h"
 #include "support/log_capture.h"
 
 namespace {

@@ -1,20 +1,21 @@
+#include "app/audio/sound_synth.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <set>
 
-#include "app/audio/sound_synth.h"
-
 namespace {
 
 TEST(SoundSynth, EveryNamedSoundIsAudibleShortAndUnclipped) {
-    for (const char* name : {"sfx_button", "sfx_merge", "sfx_purchase", "sfx_race_start", "sfx_finish",
-                             "sfx_speed_up", "sfx_open_gift", "sfx_unlock", "sfx_cancel", "sfx_hyper",
-                             "sfx_idle_earnings", "ButtonPress"}) {
+    for (const char* name :
+         {"sfx_button", "sfx_merge", "sfx_purchase", "sfx_race_start", "sfx_finish", "sfx_speed_up",
+          "sfx_open_gift", "sfx_unlock", "sfx_cancel", "sfx_hyper", "sfx_idle_earnings", "ButtonPress"}) {
         app::SynthClip clip = app::SynthesizeSound(name);
         ASSERT_FALSE(clip.samples.empty()) << name;
-        EXPECT_LE(clip.samples.size(), static_cast<size_t>(app::kSynthSampleRate)) << name << " lasts under a second";
+        EXPECT_LE(clip.samples.size(), static_cast<size_t>(app::kSynthSampleRate))
+            << name << " lasts under a second";
         int peak = 0;
         for (auto s : clip.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
         EXPECT_GT(peak, 8000) << name;
@@ -28,7 +29,9 @@ TEST(SoundSynth, SoundsAreDistinct) {
     EXPECT_EQ(seen.size(), app::SynthSoundNames().size());
 }
 
-TEST(SoundSynth, UnknownNameGivesNothing) { EXPECT_TRUE(app::SynthesizeSound("sfx_nope").samples.empty()); }
+TEST(SoundSynth, UnknownNameGivesNothing) {
+    EXPECT_TRUE(app::SynthesizeSound("sfx_nope").samples.empty());
+}
 
 TEST(SoundSynth, AnOctaveUpHalvesTheLength) {
     std::vector<std::int16_t> ramp(1000);

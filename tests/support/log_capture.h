@@ -13,7 +13,7 @@ struct LoggedLine {
 };
 
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
 
@@ -25,7 +25,7 @@ public:
     bool Mentions(const std::string& fragment) const;
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<LoggedLine> lines_;
     engine::Log::Subscription subscription_;
 };

@@ -50,17 +50,18 @@ constexpr float kTrackRadiusY = 1.2f;
 
 // Calls back when the pointer is let go over the object it was pressed on, like a button.
 class ClickRelay : public engine::Component {
-public:
+  public:
     explicit ClickRelay(std::function<void()> onClick) : onClick_(std::move(onClick)) {}
     void OnPointerUp(const engine::PointerEvent& event) override {
         if (event.overPressedObject && onClick_) onClick_();
     }
 
-private:
+  private:
     std::function<void()> onClick_;
 };
 
-GameObject* Make(engine::World& world, const std::string& name, Vec3 localPosition, engine::Transform* parent) {
+GameObject* Make(engine::World& world, const std::string& name, Vec3 localPosition,
+                 engine::Transform* parent) {
     GameObject* object = world.CreateObject(name, parent);
     object->transform().SetLocalPosition(localPosition);
     return object;
@@ -72,7 +73,9 @@ TweenAnimation* Animate(GameObject& object, const std::string& id, engine::Tween
     return animation;
 }
 
-engine::TweenRecipe Punch() { return engine::recipe::PunchScale({0.2f, 0.2f, 0}, 0.2f); }
+engine::TweenRecipe Punch() {
+    return engine::recipe::PunchScale({0.2f, 0.2f, 0}, 0.2f);
+}
 
 engine::ParticleSystem* Effect(engine::World& world, const std::string& name, engine::Transform* parent,
                                bool looping = false) {
@@ -114,7 +117,8 @@ engine::TemplateRef CarTemplate() {
         auto* trail = root.AddComponent<engine::TrailRenderer>();
         trail->time = 0.05f;
         trail->emitting = false;
-        for (const char* id : {"Merge", "SwitchSpot", "Highlight", "HighlightAfterFreeCarAd"}) Animate(root, id, Punch());
+        for (const char* id : {"Merge", "SwitchSpot", "Highlight", "HighlightAfterFreeCarAd"})
+            Animate(root, id, Punch());
 
         GameObject* picture = Make(world, "Picture", {0, 0.105f, 0}, at);
         auto* sprite = picture->AddComponent<engine::SpriteRenderer>("", engine::Vec2{0.8f, 0.8f});
@@ -235,7 +239,8 @@ void Playfield::BuildController() {
     startLine = Make(world, "StartLine", {0, -0.6f, 0}, nullptr);
     startLine->SetTag("Start");
     Trigger(*startLine, {2.0f, 0.5f});
-    auto* lineSprite = startLine->AddComponent<engine::SpriteRenderer>("start_line", engine::Vec2{2.0f, 0.5f});
+    auto* lineSprite =
+        startLine->AddComponent<engine::SpriteRenderer>("start_line", engine::Vec2{2.0f, 0.5f});
     lineSprite->SetColor(Color{0.6f, 0.6f, 0.6f, 1});
     Animate(*startLine, "StartLineGlow", engine::recipe::ScaleTo({1, 1.2f, 1}, 0.2f));
     gc->raceStartObject = startLine;
@@ -260,7 +265,8 @@ void Playfield::BuildGrid() {
         grid->parkingSpotRows.emplace_back(row);
         for (int c = 0; c < kSpotsPerRow; ++c) {
             int index = r * kSpotsPerRow + c;
-            GameObject* spotObject = Make(world, "Spot" + std::to_string(index), {kSpotX[c], 0, 0}, &row->transform());
+            GameObject* spotObject =
+                Make(world, "Spot" + std::to_string(index), {kSpotX[c], 0, 0}, &row->transform());
             spotObject->SetTag("ParkingSpot");
             // A new area: the first row is full (drawn at 0.75), the second has spot 3 alone.
             spotObject->transform().SetLocalScale(r == 0 ? Vec3{0.75f, 0.75f, 0.75f} : Vec3::One());
@@ -353,23 +359,39 @@ void Playfield::BuildIndicator() {
 
 // ---- the field ----
 
-game::ParkingSpot* Playfield::Spot(int index) const { return parking->GetParkingSpotById(index); }
+game::ParkingSpot* Playfield::Spot(int index) const {
+    return parking->GetParkingSpotById(index);
+}
 
-engine::GameObject* Playfield::Row(int index) const { return rows_.at(static_cast<size_t>(index)); }
+engine::GameObject* Playfield::Row(int index) const {
+    return rows_.at(static_cast<size_t>(index));
+}
 
-engine::GameObject* Playfield::Hover(int spot) const { return &Spot(spot)->transform().GetChild(0)->gameObject(); }
+engine::GameObject* Playfield::Hover(int spot) const {
+    return &Spot(spot)->transform().GetChild(0)->gameObject();
+}
 
-engine::GameObject* Playfield::Marker(int spot) const { return &Spot(spot)->transform().GetChild(1)->gameObject(); }
+engine::GameObject* Playfield::Marker(int spot) const {
+    return &Spot(spot)->transform().GetChild(1)->gameObject();
+}
 
-engine::GameObject* Playfield::RecallButton(int spot) const { return Spot(spot)->recallCanvas.get(); }
+engine::GameObject* Playfield::RecallButton(int spot) const {
+    return Spot(spot)->recallCanvas.get();
+}
 
-bool Playfield::MarkerShown(int spot) const { return Marker(spot)->transform().localScale().x > 0.5f; }
+bool Playfield::MarkerShown(int spot) const {
+    return Marker(spot)->transform().localScale().x > 0.5f;
+}
 
-std::vector<engine::GameObject*> Playfield::Arrows() const { return arrows_; }
+std::vector<engine::GameObject*> Playfield::Arrows() const {
+    return arrows_;
+}
 
 // ---- cars ----
 
-game::Car* Playfield::PlaceCar(int index, int level) { return gc->SpawnNewCarFromLoad(Spot(index), level); }
+game::Car* Playfield::PlaceCar(int index, int level) {
+    return gc->SpawnNewCarFromLoad(Spot(index), level);
+}
 
 game::Car* Playfield::BuyCar(int level) {
     game::Value price = gc->GetShopCarPrice(level, false);
@@ -377,7 +399,9 @@ game::Car* Playfield::BuyCar(int level) {
     return gc->SpawnNewCar(level, false, false, true);
 }
 
-void Playfield::Settle(double seconds) { loop.Seconds(seconds); }
+void Playfield::Settle(double seconds) {
+    loop.Seconds(seconds);
+}
 
 bool Playfield::DragCarTo(const game::Car& car, const engine::GameObject& onto, int frames) {
     return driver.Drag(car.gameObject(), onto.transform().position(), frames);
@@ -400,6 +424,8 @@ std::string Playfield::Notice() const {
     return notices && notices->notificationText ? notices->notificationText->text() : std::string();
 }
 
-int Playfield::SoundCount(const std::string& name) const { return sounds_->Count(name); }
+int Playfield::SoundCount(const std::string& name) const {
+    return sounds_->Count(name);
+}
 
 }  // namespace testing_support

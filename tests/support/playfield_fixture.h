@@ -19,9 +19,9 @@
 #include "engine/input/pointer_driver.h"
 #include "engine/loop/headless_loop.h"
 #include "engine/scene/world.h"
+#include "game/infra/device.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
-#include "game/infra/device.h"
 
 namespace engine {
 class GameObject;
@@ -50,7 +50,7 @@ struct PlayfieldOptions {
 };
 
 class Playfield {
-public:
+  public:
     static constexpr int kRows = 3;
     static constexpr int kSpotsPerRow = 3;
     static constexpr int kSpots = kRows * kSpotsPerRow;
@@ -92,7 +92,7 @@ public:
     // ---- held for tests ----
     PlayfieldOptions options;
 
-private:
+  private:
     // A fresh data folder for the preferences, removed after everything else has gone.
     struct ScratchFolder {
         ScratchFolder();
@@ -104,7 +104,7 @@ private:
     std::unique_ptr<platform::ManualClock> clock_;
     std::unique_ptr<game::Device::Scope> device_;
 
-public:
+  public:
     engine::World world;
     engine::HeadlessLoop loop{world};
     engine::PointerDriver driver{world, loop};
@@ -121,7 +121,7 @@ public:
     engine::GameObject* finishLine = nullptr;
     engine::GameObject* expTarget = nullptr;
 
-private:
+  private:
     void Build();
     void BuildController();
     void BuildGrid();
@@ -135,7 +135,7 @@ private:
 
 // A test that starts on a fresh field, settled for a few frames.
 class PlayfieldTest : public ::testing::Test {
-protected:
+  protected:
     explicit PlayfieldTest(PlayfieldOptions options = {}) : field(std::move(options)) {}
     Playfield field;
 };

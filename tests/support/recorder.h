@@ -12,7 +12,7 @@ namespace testing_support {
 using Journal = std::vector<std::string>;
 
 class Recorder : public engine::Component {
-public:
+  public:
     Recorder(Journal& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
 
     void Awake() override { Note("Awake"); }
@@ -32,7 +32,7 @@ public:
     std::function<void(Recorder&)> onUpdate;
     bool recordUpdates = true;
 
-private:
+  private:
     void Note(const std::string& what) {
         if (!recordUpdates && (what == "Update" || what == "LateUpdate")) return;
         journal_.push_back(label_ + "." + what);

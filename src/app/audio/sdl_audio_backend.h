@@ -13,7 +13,7 @@ struct Mix_Chunk;
 namespace app {
 
 class SdlAudioBackend : public engine::AudioBackend {
-public:
+  public:
     // Opens the audio device; `ok()` tells whether it worked.
     SdlAudioBackend();
     ~SdlAudioBackend() override;
@@ -23,7 +23,7 @@ public:
     bool ok() const { return open_; }
     void Play(const engine::SoundRequest& request) override;
 
-private:
+  private:
     struct Chunk;
     Mix_Chunk* ChunkFor(const std::string& name, float semitones);
 

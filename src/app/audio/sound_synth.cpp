@@ -12,7 +12,7 @@ constexpr double kTau = 6.283185307179586;
 
 // A clip under construction: float samples that voices are mixed into.
 class Clip {
-public:
+  public:
     explicit Clip(double seconds) : data_(static_cast<size_t>(seconds * kSynthSampleRate), 0.0) {}
 
     // A tone from `start` for `length` seconds, its frequency gliding from f0 to f1, shaped by an
@@ -57,8 +57,10 @@ public:
         return pcm;
     }
 
-private:
-    static size_t Index(double seconds) { return static_cast<size_t>(std::max(0.0, seconds) * kSynthSampleRate); }
+  private:
+    static size_t Index(double seconds) {
+        return static_cast<size_t>(std::max(0.0, seconds) * kSynthSampleRate);
+    }
     static double Envelope(double t, double length, double attack, double decay) {
         double rise = attack > 0 ? std::min(1.0, t / attack) : 1.0;
         double release = std::min(1.0, (length - t) / 0.01);  // no click at the end
@@ -67,53 +69,66 @@ private:
     std::vector<double> data_;
 };
 
-double Note(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
+double Note(int semitonesFromA4) {
+    return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
+}
 
 const std::vector<std::pair<std::string, std::function<void(Clip&)>>>& Recipes() {
     static const std::vector<std::pair<std::string, std::function<void(Clip&)>>> recipes = {
         {"sfx_button", [](Clip& c) { c.Tone(0, 0.07, 1100, 760, 0.6, 0.02, 2); }},
-        {"ButtonPress", [](Clip& c) {
+        {"ButtonPress",
+         [](Clip& c) {
              c.Tone(0, 0.05, Note(3), Note(3), 0.5, 0.02, 2);
              c.Tone(0.035, 0.07, Note(10), Note(10), 0.45, 0.03, 2);
          }},
-        {"sfx_merge", [](Clip& c) {
+        {"sfx_merge",
+         [](Clip& c) {
              c.Tone(0, 0.22, 420, 900, 0.5, 0.12, 3);
              c.Tone(0.16, 0.35, Note(15), Note(15), 0.45, 0.12, 4);
              c.Tone(0.22, 0.35, Note(22), Note(22), 0.3, 0.1, 2);
          }},
-        {"sfx_purchase", [](Clip& c) {
+        {"sfx_purchase",
+         [](Clip& c) {
              c.Tone(0, 0.12, Note(14), Note(14), 0.5, 0.05, 3);
              c.Tone(0.08, 0.4, Note(19), Note(19), 0.55, 0.12, 3);
              c.Noise(0.08, 0.1, 0.15, 0.02, 0.9, 7);
          }},
-        {"sfx_race_start", [](Clip& c) {
+        {"sfx_race_start",
+         [](Clip& c) {
              c.Tone(0, 0.75, 70, 240, 0.55, 0.6, 6, 0.03);
              c.Noise(0, 0.75, 0.25, 0.5, 0.08, 11);
          }},
-        {"sfx_finish", [](Clip& c) {
+        {"sfx_finish",
+         [](Clip& c) {
              c.Tone(0, 0.45, Note(22), Note(22), 0.5, 0.15, 3);
              c.Tone(0.05, 0.45, Note(29), Note(29), 0.3, 0.12, 2);
          }},
-        {"sfx_speed_up", [](Clip& c) {
+        {"sfx_speed_up",
+         [](Clip& c) {
              c.Tone(0, 0.3, 380, 1500, 0.5, 0.25, 3);
              c.Noise(0, 0.3, 0.2, 0.15, 0.5, 13);
          }},
-        {"sfx_open_gift", [](Clip& c) {
+        {"sfx_open_gift",
+         [](Clip& c) {
              c.Noise(0, 0.06, 0.5, 0.02, 0.7, 17);
              for (int i = 0; i < 4; ++i) {
                  double f = Note(15 + 4 * i - (i == 3 ? 1 : 0));
                  c.Tone(0.04 + i * 0.065, 0.25, f, f, 0.4, 0.08, 2);
              }
          }},
-        {"sfx_unlock", [](Clip& c) {
+        {"sfx_unlock",
+         [](Clip& c) {
              const int steps[] = {3, 7, 10, 15};
-             for (int i = 0; i < 4; ++i) c.Tone(i * 0.11, 0.55 - i * 0.05, Note(steps[i]), Note(steps[i]), 0.4, 0.2, 4);
+             for (int i = 0; i < 4; ++i)
+                 c.Tone(i * 0.11, 0.55 - i * 0.05, Note(steps[i]), Note(steps[i]), 0.4, 0.2, 4);
          }},
-        {"sfx_cancel", [](Clip& c) {
+        {"sfx_cancel",
+         [](Clip& c) {
              c.Tone(0, 0.11, Note(-5), Note(-5), 0.5, 0.06, 5);
              c.Tone(0.1, 0.16, Note(-9), Note(-10), 0.5, 0.08, 5);
          }},
-        {"sfx_hyper", [](Clip& c) {
+        {"sfx_hyper",
+         [](Clip& c) {
              c.Noise(0, 0.9, 0.45, 0.4, 0.25, 19);
              c.Tone(0, 0.9, 200, 1200, 0.35, 0.5, 3, 0.1);
              c.Tone(0.45, 0.45, Note(15), Note(27), 0.25, 0.3, 2);
@@ -159,7 +174,8 @@ std::vector<std::int16_t> PitchShift(const std::vector<std::int16_t>& samples, f
         size_t left = static_cast<size_t>(at);
         size_t right = std::min(left + 1, samples.size() - 1);
         double frac = at - static_cast<double>(left);
-        shifted[i] = static_cast<std::int16_t>(std::lround(samples[left] * (1 - frac) + samples[right] * frac));
+        shifted[i] =
+            static_cast<std::int16_t>(std::lround(samples[left] * (1 - frac) + samples[right] * frac));
     }
     return shifted;
 }

@@ -36,8 +36,9 @@ bool ParseDouble(const std::string& text, double& out) {
 
 AutomationSession::AutomationSession(engine::World& world, platform::Clock& clock)
     : world_(world), clock_(clock), loop_(world) {
-    logSubscription_ = engine::Log::AddSink(
-        [this](engine::LogLevel level, std::string_view text) { logLines_.emplace_back(level, std::string(text)); });
+    logSubscription_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view text) {
+        logLines_.emplace_back(level, std::string(text));
+    });
     AddBuiltInCommands();
 }
 
@@ -66,28 +67,31 @@ void AutomationSession::AddBuiltInCommands() {
     AddCommand("frames", "frames N          step N frames of 1/60 s", [this](const CommandArgs& a) {
         long long n = 0;
         if (a.size() != 1 || !ParseInt(a[0], n) || n < 0 || n > kMaxFrames)
-            return CommandResult::Error("frames needs a whole number from 0 to " + std::to_string(kMaxFrames));
+            return CommandResult::Error("frames needs a whole number from 0 to " +
+                                        std::to_string(kMaxFrames));
         PassFrames(static_cast<int>(n));
         return CommandResult::Ok();
     });
-    AddCommand("seconds", "seconds S         step S seconds at 60 frames per second", [this](const CommandArgs& a) {
-        double s = 0;
-        if (a.size() != 1 || !ParseDouble(a[0], s) || s < 0 || s * 60 > static_cast<double>(kMaxFrames))
-            return CommandResult::Error("seconds needs a number from 0 to 86400");
-        PassSeconds(s);
-        return CommandResult::Ok();
-    });
+    AddCommand(
+        "seconds", "seconds S         step S seconds at 60 frames per second", [this](const CommandArgs& a) {
+            double s = 0;
+            if (a.size() != 1 || !ParseDouble(a[0], s) || s < 0 || s * 60 > static_cast<double>(kMaxFrames))
+                return CommandResult::Error("seconds needs a number from 0 to 86400");
+            PassSeconds(s);
+            return CommandResult::Ok();
+        });
     auto flag = [](const CommandArgs& a, bool& out) {
         if (a.size() != 1 || (a[0] != "0" && a[0] != "1")) return false;
         out = a[0] == "1";
         return true;
     };
-    AddCommand("focus", "focus 0|1         the window loses or gains focus", [this, flag](const CommandArgs& a) {
-        bool on = false;
-        if (!flag(a, on)) return CommandResult::Error("focus needs 0 or 1");
-        world_.SendApplicationFocus(on);
-        return CommandResult::Ok();
-    });
+    AddCommand("focus", "focus 0|1         the window loses or gains focus",
+               [this, flag](const CommandArgs& a) {
+                   bool on = false;
+                   if (!flag(a, on)) return CommandResult::Error("focus needs 0 or 1");
+                   world_.SendApplicationFocus(on);
+                   return CommandResult::Ok();
+               });
     AddCommand("pause", "pause 0|1         the app goes to the background or comes back",
                [this, flag](const CommandArgs& a) {
                    bool on = false;
@@ -102,13 +106,15 @@ void AutomationSession::AddBuiltInCommands() {
         clock_.SetOffsetSeconds(clock_.OffsetSeconds() + s);
         return CommandResult::Ok();
     });
-    AddCommand("log", "log               log lines since the last log, as JSON", [this](const CommandArgs& a) {
-        if (!a.empty()) return CommandResult::Error("log takes no arguments");
-        nlohmann::json lines = nlohmann::json::array();
-        for (auto& [level, text] : logLines_) lines.push_back({{"level", engine::LogLevelName(level)}, {"text", text}});
-        logLines_.clear();
-        return CommandResult::Ok(lines.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-    });
+    AddCommand(
+        "log", "log               log lines since the last log, as JSON", [this](const CommandArgs& a) {
+            if (!a.empty()) return CommandResult::Error("log takes no arguments");
+            nlohmann::json lines = nlohmann::json::array();
+            for (auto& [level, text] : logLines_)
+                lines.push_back({{"level", engine::LogLevelName(level)}, {"text", text}});
+            logLines_.clear();
+            return CommandResult::Ok(lines.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        });
     AddCommand("quit", "quit              end the session", [this](const CommandArgs&) {
         quit_ = true;
         return CommandResult::Ok();
@@ -126,7 +132,8 @@ CommandResult AutomationSession::Execute(const std::string& line) {
     std::vector<std::string> words = SplitWords(line);
     if (words.empty() || words[0][0] == '#') return CommandResult::Ok("");
     auto found = commands_.find(words[0]);
-    if (found == commands_.end()) return CommandResult::Error("unknown command '" + words[0] + "' (try help)");
+    if (found == commands_.end())
+        return CommandResult::Error("unknown command '" + words[0] + "' (try help)");
     words.erase(words.begin());
     return found->second.handler(words);
 }

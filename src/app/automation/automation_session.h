@@ -29,7 +29,7 @@ struct CommandResult {
 using CommandArgs = std::vector<std::string>;
 
 class AutomationSession {
-public:
+  public:
     using Handler = std::function<CommandResult(const CommandArgs&)>;
 
     AutomationSession(engine::World& world, platform::Clock& clock);
@@ -50,7 +50,7 @@ public:
     void PassFrames(int frames);
     void PassSeconds(double seconds);
 
-private:
+  private:
     void AddBuiltInCommands();
     CommandResult Help() const;
 

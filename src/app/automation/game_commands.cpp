@@ -30,26 +30,29 @@ bool ParseIndex(const std::string& text, const std::string& prefix, int& index) 
     return true;
 }
 
-bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
+bool Shown(const engine::GameObject* object) {
+    return object && object->activeInHierarchy();
+}
 
 }  // namespace
 
 GameCommands::GameCommands(AutomationSession& session)
     : session_(session), pointer_(session.world(), session.loop()) {
-    noticeConnection_ =
-        game::InformationPopupController::Shown().Subscribe([this](const std::string& text) { notices_.push_back(text); });
-    session.AddCommand("tap", "tap TARGET        press and release: buy, shop, sell, speedup, recall:I, spot:I or a name",
-                       [this](const CommandArgs& a) { return Tap(a); });
+    noticeConnection_ = game::InformationPopupController::Shown().Subscribe(
+        [this](const std::string& text) { notices_.push_back(text); });
+    session.AddCommand(
+        "tap", "tap TARGET        press and release: buy, shop, sell, speedup, recall:I, spot:I or a name",
+        [this](const CommandArgs& a) { return Tap(a); });
     session.AddCommand("drag", "drag FROM TO      drag the car of spot:I to spot:J, start or sell",
                        [this](const CommandArgs& a) { return Drag(a); });
-    session.AddCommand("state", "state             the game's state as JSON",
-                       [this](const CommandArgs& a) {
-                           if (!a.empty()) return CommandResult::Error("state takes no arguments");
-                           return CommandResult::Ok(StateJson());
-                       });
+    session.AddCommand("state", "state             the game's state as JSON", [this](const CommandArgs& a) {
+        if (!a.empty()) return CommandResult::Error("state takes no arguments");
+        return CommandResult::Ok(StateJson());
+    });
 }
 
-engine::GameObject* GameCommands::Resolve(const std::string& target, bool carOnSpot, std::string& error) const {
+engine::GameObject* GameCommands::Resolve(const std::string& target, bool carOnSpot,
+                                          std::string& error) const {
     game::GameController* gc = game::GameController::Instance;
     game::ParkingController* parking = game::ParkingController::Instance;
     int index = -1;
@@ -76,12 +79,18 @@ engine::GameObject* GameCommands::Resolve(const std::string& target, bool carOnS
         return &spot->CurrCar()->gameObject();
     }
     engine::GameObject* found = nullptr;
-    if (gc && target == "buy") found = Shown(gc->buyButton.get()) ? gc->buyButton.get() : gc->videoBuyButton.get();
-    else if (gc && target == "shop") found = gc->shopButton.get();
-    else if (gc && target == "sell") found = gc->sellButton.get();
-    else if (gc && target == "start") found = gc->StartObject();
-    else if (gc && target == "speedup") found = gc->hypermodeButtonImg ? &gc->hypermodeButtonImg->gameObject() : nullptr;
-    else found = session_.world().Find(target);
+    if (gc && target == "buy")
+        found = Shown(gc->buyButton.get()) ? gc->buyButton.get() : gc->videoBuyButton.get();
+    else if (gc && target == "shop")
+        found = gc->shopButton.get();
+    else if (gc && target == "sell")
+        found = gc->sellButton.get();
+    else if (gc && target == "start")
+        found = gc->StartObject();
+    else if (gc && target == "speedup")
+        found = gc->hypermodeButtonImg ? &gc->hypermodeButtonImg->gameObject() : nullptr;
+    else
+        found = session_.world().Find(target);
     if (!Shown(found)) {
         error = "'" + target + "' is not on screen";
         return nullptr;
@@ -91,7 +100,8 @@ engine::GameObject* GameCommands::Resolve(const std::string& target, bool carOnS
 
 CommandResult GameCommands::PressMissed(const std::string& target) const {
     const std::string& taker = pointer_.lastPressedName();
-    return CommandResult::Error("the press on '" + target + "' went to " + (taker.empty() ? "nothing" : "'" + taker + "'"));
+    return CommandResult::Error("the press on '" + target + "' went to " +
+                                (taker.empty() ? "nothing" : "'" + taker + "'"));
 }
 
 CommandResult GameCommands::Tap(const CommandArgs& args) {
@@ -105,7 +115,8 @@ CommandResult GameCommands::Tap(const CommandArgs& args) {
 }
 
 CommandResult GameCommands::Drag(const CommandArgs& args) {
-    if (args.size() != 2) return CommandResult::Error("drag needs a car and a target, such as: drag spot:0 spot:1");
+    if (args.size() != 2)
+        return CommandResult::Error("drag needs a car and a target, such as: drag spot:0 spot:1");
     std::string error;
     engine::GameObject* car = Resolve(args[0], true, error);
     if (!car) return CommandResult::Error(error);
@@ -126,7 +137,8 @@ std::string GameCommands::StateJson() const {
         state["pending"] = ValueJson(gc->CurrencyToAdd());
         state["lifetime"] = ValueJson(gc->LifetimeEarnings());
         game::ParkingController* parking = game::ParkingController::Instance;
-        state["incomePerSecond"] = ValueJson(parking ? parking->GetCurrentTotalCurrencyPerSecond() : game::Value(0));
+        state["incomePerSecond"] =
+            ValueJson(parking ? parking->GetCurrentTotalCurrencyPerSecond() : game::Value(0));
         state["level"] = gc->CurrLevel();
         state["exp"] = gc->CurrExp();
         state["carsOwned"] = gc->CarsOwned();

@@ -16,14 +16,14 @@ class GameObject;
 namespace app {
 
 class GameCommands {
-public:
+  public:
     // Adds "tap", "drag" and "state" to the session.
     explicit GameCommands(AutomationSession& session);
 
     // One JSON object: wallet, level, catalogue, track, spots, notices (see the README).
     std::string StateJson() const;
 
-private:
+  private:
     CommandResult Tap(const CommandArgs& args);
     CommandResult Drag(const CommandArgs& args);
     CommandResult PressMissed(const std::string& target) const;

@@ -14,7 +14,7 @@
 namespace app {
 
 class ProtocolRun {
-public:
+  public:
     // Null, with the reason written to `err`, when the script cannot be read or the game cannot
     // start.
     static std::unique_ptr<ProtocolRun> Open(const Options& options, std::ostream& err);
@@ -26,7 +26,7 @@ public:
     // The options' script, or null when none was given.
     std::istream* script() { return script_.is_open() ? &script_ : nullptr; }
 
-private:
+  private:
     ProtocolRun() = default;
 
     std::ifstream script_;

@@ -17,7 +17,8 @@ int RunScreenshot(const Options& options, std::ostream& out, std::ostream& err) 
     }
     run->session().PassFrames(options.frames);
     std::string error;
-    if (!SaveScreenshot(run->runtime().world(), run->screenshots().renderer(), options.screenshotFile, error)) {
+    if (!SaveScreenshot(run->runtime().world(), run->screenshots().renderer(), options.screenshotFile,
+                        error)) {
         err << "carmerge: " << error << "\n";
         return 1;
     }

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-float SemitonesToRatio(float semitones) { return std::pow(2.0f, semitones / 12.0f); }
+float SemitonesToRatio(float semitones) {
+    return std::pow(2.0f, semitones / 12.0f);
+}
 
 int RecordingAudioBackend::Count(const std::string& name) const {
     return static_cast<int>(

@@ -20,29 +20,31 @@ struct SoundRequest {
 float SemitonesToRatio(float semitones);
 
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     virtual void Play(const SoundRequest& request) = 0;
 };
 
 // Keeps what it is asked to play, for tests and tools.
 class RecordingAudioBackend : public AudioBackend {
-public:
+  public:
     struct Played {
         SoundRequest request;
         double realTime;
     };
     explicit RecordingAudioBackend(const World& world) : world_(world) {}
-    void Play(const SoundRequest& request) override { played.push_back({request, world_.time().unscaledTime}); }
+    void Play(const SoundRequest& request) override {
+        played.push_back({request, world_.time().unscaledTime});
+    }
     int Count(const std::string& name) const;
     std::vector<Played> played;
 
-private:
+  private:
     const World& world_;
 };
 
 class Sound : public WorldService {
-public:
+  public:
     explicit Sound(World& world);
 
     // A delay counts in real time, so a paused game's button sounds still play on time.
@@ -54,7 +56,7 @@ public:
     void SetBackend(std::shared_ptr<AudioBackend> backend) { backend_ = std::move(backend); }
     AudioBackend* backend() const { return backend_.get(); }
 
-private:
+  private:
     void PlayDue();
 
     World& world_;

@@ -11,7 +11,7 @@ enum class LogLevel { Info, Warning, Error };
 const char* LogLevelName(LogLevel level);
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Info(std::string_view line) { Write(LogLevel::Info, line); }
@@ -21,7 +21,7 @@ public:
 
     // A registered sink stays until its subscription is destroyed.
     class Subscription {
-    public:
+      public:
         Subscription() = default;
         explicit Subscription(int id) : id_(id) {}
         Subscription(Subscription&& other) noexcept : id_(other.id_) { other.id_ = 0; }
@@ -30,7 +30,7 @@ public:
         Subscription(const Subscription&) = delete;
         Subscription& operator=(const Subscription&) = delete;
 
-    private:
+      private:
         int id_ = 0;
     };
     [[nodiscard]] static Subscription AddSink(Sink sink);

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Connection {
-public:
+  public:
     Connection() = default;
     explicit Connection(std::function<void()> disconnect) : disconnect_(std::move(disconnect)) {}
     Connection(Connection&& other) noexcept : disconnect_(std::exchange(other.disconnect_, nullptr)) {}
@@ -29,13 +29,13 @@ public:
     }
     bool connected() const { return static_cast<bool>(disconnect_); }
 
-private:
+  private:
     std::function<void()> disconnect_;
 };
 
 template <class... Args>
 class Signal {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     Signal() : state_(std::make_shared<State>()) {}
@@ -47,7 +47,8 @@ public:
         state_->listeners.push_back({id, std::move(listener)});
         std::weak_ptr<State> weak = state_;
         return Connection([weak, id] {
-            if (auto state = weak.lock()) std::erase_if(state->listeners, [id](auto& e) { return e.id == id; });
+            if (auto state = weak.lock())
+                std::erase_if(state->listeners, [id](auto& e) { return e.id == id; });
         });
     }
 
@@ -63,7 +64,7 @@ public:
 
     bool empty() const { return state_->listeners.empty(); }
 
-private:
+  private:
     struct Entry {
         int id;
         Listener listener;

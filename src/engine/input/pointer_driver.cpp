@@ -40,7 +40,9 @@ bool PointerDriver::Drag(const GameObject& object, Vec3 worldTarget, int frames)
     return DragSteps(object.transform().position(), worldTarget, frames, &object);
 }
 
-void PointerDriver::DragWorld(Vec3 from, Vec3 to, int frames) { DragSteps(from, to, frames, nullptr); }
+void PointerDriver::DragWorld(Vec3 from, Vec3 to, int frames) {
+    DragSteps(from, to, frames, nullptr);
+}
 
 bool PointerDriver::DragSteps(Vec3 from, Vec3 to, int frames, const GameObject* object) {
     PressAtWorld(from);

@@ -13,7 +13,7 @@ namespace engine {
 class GameObject;
 
 class PointerDriver {
-public:
+  public:
     static constexpr int kDefaultDragFrames = 20;
 
     PointerDriver(World& world, HeadlessLoop& loop);
@@ -43,7 +43,7 @@ public:
     // The name of what the last Tap or Drag pressed (empty: nothing), to say what was in the way.
     const std::string& lastPressedName() const { return lastPressedName_; }
 
-private:
+  private:
     bool PressReached(const GameObject& object) const;
     bool DragSteps(Vec3 from, Vec3 to, int frames, const GameObject* object);
 

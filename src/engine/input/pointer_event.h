@@ -24,7 +24,7 @@ struct PointerEvent {
 
 // Something drawn above the world that can take the pointer first (a UI canvas).
 class ScreenHitTester {
-public:
+  public:
     virtual ~ScreenHitTester() = default;
     // The topmost object under the point that takes pointer events, or null.
     virtual GameObject* HitTest(Vec2 screenPoint) = 0;
@@ -35,7 +35,7 @@ public:
 // The testers of a world. The pointer service asks them, topmost first, before it looks for
 // colliders; a hit there blocks the world.
 class ScreenHitTesters : public WorldService {
-public:
+  public:
     explicit ScreenHitTesters(World&) {}
     void Add(ScreenHitTester* tester) { testers_.push_back(tester); }
     void Remove(ScreenHitTester* tester) { std::erase(testers_, tester); }
@@ -49,7 +49,7 @@ public:
         return nullptr;
     }
 
-private:
+  private:
     std::vector<ScreenHitTester*> testers_;
 };
 

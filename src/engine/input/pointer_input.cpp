@@ -19,9 +19,15 @@ PointerInput::PointerInput(World& world) : world_(world) {
     stage_ = world_.stage(Stage::Pointer).Subscribe([this] { RunPointerStage(); });
 }
 
-void PointerInput::Press(Vec2 screenPoint) { queue_.push_back({ActionKind::Press, screenPoint}); }
-void PointerInput::MoveTo(Vec2 screenPoint) { queue_.push_back({ActionKind::Move, screenPoint}); }
-void PointerInput::Release(Vec2 screenPoint) { queue_.push_back({ActionKind::Release, screenPoint}); }
+void PointerInput::Press(Vec2 screenPoint) {
+    queue_.push_back({ActionKind::Press, screenPoint});
+}
+void PointerInput::MoveTo(Vec2 screenPoint) {
+    queue_.push_back({ActionKind::Move, screenPoint});
+}
+void PointerInput::Release(Vec2 screenPoint) {
+    queue_.push_back({ActionKind::Release, screenPoint});
+}
 
 GameObject* PointerInput::pressedObject() const {
     if (!held_) return nullptr;

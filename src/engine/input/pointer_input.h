@@ -25,7 +25,7 @@
 namespace engine {
 
 class PointerInput : public WorldService {
-public:
+  public:
     explicit PointerInput(World& world);
 
     // Raw actions, queued for the next pointer stage. A press while already held first releases
@@ -50,7 +50,7 @@ public:
     // collider that takes the pointer, else null.
     GameObject* HitTest(Vec2 screenPoint, bool* onUI = nullptr) const;
 
-private:
+  private:
     enum class ActionKind { Press, Move, Release };
     struct Action {
         ActionKind kind;

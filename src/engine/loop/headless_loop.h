@@ -8,7 +8,7 @@
 namespace engine {
 
 class HeadlessLoop {
-public:
+  public:
     static constexpr float kDefaultFrameSeconds = 1.0f / 60.0f;
 
     explicit HeadlessLoop(World& world, float frameSeconds = kDefaultFrameSeconds)
@@ -25,7 +25,7 @@ public:
     }
     float frameSeconds() const { return frameSeconds_; }
 
-private:
+  private:
     World& world_;
     float frameSeconds_;
 };

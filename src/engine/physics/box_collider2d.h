@@ -5,12 +5,12 @@
 namespace engine {
 
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     explicit BoxCollider2D(Vec2 size_ = {1, 1}) : size(size_) {}
 
     Vec2 size;
 
-protected:
+  protected:
     Shape2D ShapeFor(const Affine& localToWorld) const override;
 };
 

@@ -6,12 +6,12 @@
 namespace engine {
 
 class CircleCollider2D : public Collider2D {
-public:
+  public:
     explicit CircleCollider2D(float radius_ = 0.5f) : radius(radius_) {}
 
     float radius;
 
-protected:
+  protected:
     Shape2D ShapeFor(const Affine& localToWorld) const override;
 };
 

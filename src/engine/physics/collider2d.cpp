@@ -7,12 +7,17 @@
 namespace engine {
 
 bool Collider2D::IsLive() const {
-    return enabled() && gameObject().activeInHierarchy() && !destroyRequested() && !gameObject().destroyRequested();
+    return enabled() && gameObject().activeInHierarchy() && !destroyRequested() &&
+           !gameObject().destroyRequested();
 }
 
-Shape2D Collider2D::WorldShape() const { return ShapeFor(transform().localToWorld()); }
+Shape2D Collider2D::WorldShape() const {
+    return ShapeFor(transform().localToWorld());
+}
 
-void Collider2D::Awake() { world().Service<Physics2D>().Register(*this); }
+void Collider2D::Awake() {
+    world().Service<Physics2D>().Register(*this);
+}
 
 void Collider2D::OnDisable() {
     if (physics_) physics_->OnColliderGone(*this);

@@ -18,7 +18,7 @@ class Physics2D;
 struct Affine;
 
 class Collider2D : public Component {
-public:
+  public:
     // A trigger reports overlaps; two colliders that are not triggers never meet (nothing here
     // pushes objects apart).
     bool isTrigger = false;
@@ -45,10 +45,10 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-protected:
+  protected:
     virtual Shape2D ShapeFor(const Affine& localToWorld) const = 0;
 
-private:
+  private:
     friend class Physics2D;
     Physics2D* physics_ = nullptr;
     std::uint32_t wakeIndex_ = 0;

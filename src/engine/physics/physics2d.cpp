@@ -49,7 +49,9 @@ std::vector<Collider2D*> Physics2D::Query(const Shape2D& area, bool pointQuery, 
     return hits;
 }
 
-std::vector<Collider2D*> Physics2D::OverlapPoint(Vec2 point) const { return Query({}, true, point); }
+std::vector<Collider2D*> Physics2D::OverlapPoint(Vec2 point) const {
+    return Query({}, true, point);
+}
 
 std::vector<Collider2D*> Physics2D::OverlapCircle(Vec2 center, float radius) const {
     return Query(Shape2D::Circle(center, radius), false, {});
@@ -88,14 +90,16 @@ void Physics2D::FindOverlaps() {
         right = std::max(right, b.x);
         bottom = std::min(bottom, b.y);
         top = std::max(top, b.y);
-        sweep_.push_back({b.x, b.x + b.width, b.y, b.y + b.height, static_cast<std::uint32_t>(sweep_.size())});
+        sweep_.push_back(
+            {b.x, b.x + b.width, b.y, b.y + b.height, static_cast<std::uint32_t>(sweep_.size())});
     }
     if (top - bottom > right - left)
         for (SweepEntry& e : sweep_) {
             std::swap(e.lo, e.acrossLo);
             std::swap(e.hi, e.acrossHi);
         }
-    std::sort(sweep_.begin(), sweep_.end(), [](const SweepEntry& a, const SweepEntry& b) { return a.lo < b.lo; });
+    std::sort(sweep_.begin(), sweep_.end(),
+              [](const SweepEntry& a, const SweepEntry& b) { return a.lo < b.lo; });
 
     found_.clear();
     for (size_t i = 0; i < sweep_.size(); ++i) {
@@ -109,7 +113,8 @@ void Physics2D::FindOverlaps() {
             bool aOlder = a.collider->wakeIndex() < b.collider->wakeIndex();
             Collider2D& older = aOlder ? *a.collider : *b.collider;
             Collider2D& newer = aOlder ? *b.collider : *a.collider;
-            found_.push_back({PairKey(older, newer), &older, &newer, Vec2::Distance(a.shape.center, b.shape.center)});
+            found_.push_back(
+                {PairKey(older, newer), &older, &newer, Vec2::Distance(a.shape.center, b.shape.center)});
         }
     }
     std::sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) { return a.key < b.key; });
@@ -124,7 +129,8 @@ void Physics2D::MatchPairs() {
     size_t o = 0;
     for (const Found& f : found_) {
         for (; o < pairs_.size() && pairs_[o].key < f.key; ++o)
-            exits_.push_back({Callback::Exit, pairs_[o].key, 0, std::move(pairs_[o].older), std::move(pairs_[o].newer)});
+            exits_.push_back(
+                {Callback::Exit, pairs_[o].key, 0, std::move(pairs_[o].older), std::move(pairs_[o].newer)});
         if (o < pairs_.size() && pairs_[o].key == f.key) {
             nextPairs_.push_back(std::move(pairs_[o++]));
         } else {
@@ -134,7 +140,8 @@ void Physics2D::MatchPairs() {
         stays_.push_back({Callback::Stay, f.key, f.distance, {}, {}});
     }
     for (; o < pairs_.size(); ++o)
-        exits_.push_back({Callback::Exit, pairs_[o].key, 0, std::move(pairs_[o].older), std::move(pairs_[o].newer)});
+        exits_.push_back(
+            {Callback::Exit, pairs_[o].key, 0, std::move(pairs_[o].older), std::move(pairs_[o].newer)});
     pairs_.swap(nextPairs_);
     nextPairs_.clear();
     ++pairsVersion_;
@@ -210,15 +217,15 @@ void Physics2D::Deliver(const Delivery& d) {
 void Physics2D::OnColliderGone(Collider2D& collider) {
     // The world's own teardown switches colliders off without disabling, deactivating or
     // destroying them: nobody is left to tell, so the pairs just go.
-    bool tearDown = collider.enabled() && collider.gameObject().activeInHierarchy() && !collider.destroyRequested();
+    bool tearDown =
+        collider.enabled() && collider.gameObject().activeInHierarchy() && !collider.destroyRequested();
     std::vector<Delivery> exits;
     ++pairsVersion_;
     std::erase_if(pairs_, [&](const Pair& p) {
         Collider2D* older = p.older.get();
         Collider2D* newer = p.newer.get();
         if (older && newer && older != &collider && newer != &collider) return false;
-        if (older && newer && !tearDown)
-            exits.push_back({Callback::Exit, p.key, 0, p.older, p.newer});
+        if (older && newer && !tearDown) exits.push_back({Callback::Exit, p.key, 0, p.older, p.newer});
         return true;
     });
     for (const Delivery& d : exits) Deliver(d);

@@ -32,7 +32,7 @@ namespace engine {
 class Collider2D;
 
 class Physics2D : public WorldService {
-public:
+  public:
     explicit Physics2D(World& world);
     ~Physics2D() override;
 
@@ -53,7 +53,7 @@ public:
 
     int overlapCount() const { return static_cast<int>(pairs_.size()); }
 
-private:
+  private:
     friend class Collider2D;
 
     struct Pair {

@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 float DistanceSquared(Vec2 a, Vec2 b) {
     Vec2 d = a - b;
@@ -56,7 +58,8 @@ bool QuadCircle(const Shape2D& quad, const Shape2D& circle) {
     if (quad.Contains(circle.center)) return true;
     float r2 = circle.radius * circle.radius;
     for (size_t i = 0; i < 4; ++i)
-        if (SegmentDistanceSquared(circle.center, quad.corners[i], quad.corners[(i + 1) % 4]) < r2) return true;
+        if (SegmentDistanceSquared(circle.center, quad.corners[i], quad.corners[(i + 1) % 4]) < r2)
+            return true;
     return false;
 }
 

@@ -13,9 +13,13 @@ Camera* Camera::main(World& world) {
     return nullptr;
 }
 
-float Camera::aspect() const { return world().Service<Screen>().aspect(); }
+float Camera::aspect() const {
+    return world().Service<Screen>().aspect();
+}
 
-Vec2 Camera::viewSize() const { return {orthographicSize * 2 * aspect(), orthographicSize * 2}; }
+Vec2 Camera::viewSize() const {
+    return {orthographicSize * 2 * aspect(), orthographicSize * 2};
+}
 
 Rect Camera::worldRect() const {
     Vec2 size = viewSize();

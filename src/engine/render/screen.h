@@ -8,7 +8,7 @@
 namespace engine {
 
 class Screen : public WorldService {
-public:
+  public:
     explicit Screen(World&) {}
 
     static constexpr int kReferenceWidth = 540;
@@ -23,7 +23,7 @@ public:
     float aspect() const { return static_cast<float>(width_) / static_cast<float>(height_); }
     Vec2 size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
 
-private:
+  private:
     int width_ = kReferenceWidth;
     int height_ = kReferenceHeight;
 };

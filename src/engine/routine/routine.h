@@ -19,13 +19,15 @@ struct WaitState {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitState wait;
         std::coroutine_handle<promise_type> child;  // set while awaiting a nested routine
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -57,7 +59,7 @@ public:
     void await_suspend(Handle parent) noexcept { parent.promise().child = Release(); }
     void await_resume() const noexcept {}
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -71,13 +73,21 @@ struct WaitAwaiter {
 }  // namespace detail
 
 // Resume on the next frame, after Update.
-inline detail::WaitAwaiter NextFrame() { return {{WaitKind::NextFrame, 0, nullptr}}; }
+inline detail::WaitAwaiter NextFrame() {
+    return {{WaitKind::NextFrame, 0, nullptr}};
+}
 // Resume after this many seconds of game time (affected by the time scale); 0 means next frame.
-inline detail::WaitAwaiter Seconds(double seconds) { return {{WaitKind::Seconds, seconds, nullptr}}; }
+inline detail::WaitAwaiter Seconds(double seconds) {
+    return {{WaitKind::Seconds, seconds, nullptr}};
+}
 // Resume after this many seconds of real time, whatever the time scale.
-inline detail::WaitAwaiter RealSeconds(double seconds) { return {{WaitKind::RealSeconds, seconds, nullptr}}; }
+inline detail::WaitAwaiter RealSeconds(double seconds) {
+    return {{WaitKind::RealSeconds, seconds, nullptr}};
+}
 // Resume at the end of this frame, after rendering.
-inline detail::WaitAwaiter EndOfFrame() { return {{WaitKind::EndOfFrame, 0, nullptr}}; }
+inline detail::WaitAwaiter EndOfFrame() {
+    return {{WaitKind::EndOfFrame, 0, nullptr}};
+}
 // Resume on the first later frame on which the condition holds (checked after Update).
 inline detail::WaitAwaiter Until(std::function<bool()> condition) {
     return {{WaitKind::Until, 0, std::move(condition)}};
@@ -89,14 +99,14 @@ inline detail::WaitAwaiter While(std::function<bool()> condition) {
 
 // Identifies a started routine so that it can be stopped; empty when the start was refused.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::uint64_t id) : id_(id) {}
     std::uint64_t id() const { return id_; }
     explicit operator bool() const { return id_ != 0; }
     bool operator==(const RoutineHandle&) const = default;
 
-private:
+  private:
     std::uint64_t id_ = 0;
 };
 

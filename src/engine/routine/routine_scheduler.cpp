@@ -34,7 +34,8 @@ RoutineScheduler::~RoutineScheduler() {
     for (auto& task : tasks_) task->DestroyFrames();
 }
 
-RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, const TimeState& time, RoutineStage stage) {
+RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, const TimeState& time,
+                                      RoutineStage stage) {
     if (!routine.valid()) return {};
     auto task = std::make_unique<Task>();
     task->id = nextId_++;
@@ -96,12 +97,18 @@ bool RoutineScheduler::Ready(const Task& task, RoutineStage stage, const TimeSta
     if (stage != RoutineStage::AfterUpdate || !laterFrame) return false;
     switch (task.wait.kind) {
         case WaitKind::None:
-        case WaitKind::NextFrame: return true;
-        case WaitKind::Seconds: return time.time + kTimeTolerance >= task.resumeAt;
-        case WaitKind::RealSeconds: return time.unscaledTime + kTimeTolerance >= task.resumeAt;
-        case WaitKind::Until: return !task.wait.condition || task.wait.condition();
-        case WaitKind::While: return !task.wait.condition || !task.wait.condition();
-        case WaitKind::EndOfFrame: return false;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::Seconds:
+            return time.time + kTimeTolerance >= task.resumeAt;
+        case WaitKind::RealSeconds:
+            return time.unscaledTime + kTimeTolerance >= task.resumeAt;
+        case WaitKind::Until:
+            return !task.wait.condition || task.wait.condition();
+        case WaitKind::While:
+            return !task.wait.condition || !task.wait.condition();
+        case WaitKind::EndOfFrame:
+            return false;
     }
     return false;
 }
@@ -131,9 +138,8 @@ void RoutineScheduler::StopAll(const Component* owner) {
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    return std::any_of(tasks_.begin(), tasks_.end(), [&](auto& t) {
-        return t->id == handle.id() && !t->stopped && !t->finished();
-    });
+    return std::any_of(tasks_.begin(), tasks_.end(),
+                       [&](auto& t) { return t->id == handle.id() && !t->stopped && !t->finished(); });
 }
 
 int RoutineScheduler::CountFor(const Component* owner) const {

@@ -14,7 +14,7 @@ struct TimeState;
 enum class RoutineStage : std::uint8_t { AfterUpdate, EndOfFrame };
 
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler();
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -30,7 +30,7 @@ public:
 
     void Resume(RoutineStage stage, const TimeState& time);
 
-private:
+  private:
     struct Task;
     void Advance(Task& task, const TimeState& time, RoutineStage stage);
     bool Ready(const Task& task, RoutineStage stage, const TimeState& time) const;

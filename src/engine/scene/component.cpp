@@ -6,10 +6,16 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-World& Component::world() const { return gameObject_->world(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+World& Component::world() const {
+    return gameObject_->world();
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -35,7 +41,9 @@ void Component::StopCoroutine(RoutineHandle& handle) {
     handle = {};
 }
 
-void Component::StopAllCoroutines() { world().routines_.StopAll(this); }
+void Component::StopAllCoroutines() {
+    world().routines_.StopAll(this);
+}
 
 void Component::Invoke(const std::string& name, float delaySeconds, std::function<void()> call) {
     World& w = world();
@@ -49,8 +57,14 @@ void Component::InvokeRepeating(const std::string& name, float delaySeconds, flo
                         std::move(call));
 }
 
-void Component::CancelInvoke(const std::string& name) { world().delayedCalls_.Cancel(this, name); }
-void Component::CancelInvoke() { world().delayedCalls_.CancelAll(this); }
-bool Component::IsInvoking(const std::string& name) const { return world().delayedCalls_.IsPending(this, name); }
+void Component::CancelInvoke(const std::string& name) {
+    world().delayedCalls_.Cancel(this, name);
+}
+void Component::CancelInvoke() {
+    world().delayedCalls_.CancelAll(this);
+}
+bool Component::IsInvoking(const std::string& name) const {
+    return world().delayedCalls_.IsPending(this, name);
+}
 
 }  // namespace engine

@@ -16,7 +16,7 @@ class Collider2D;
 struct PointerEvent;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
 
@@ -37,7 +37,8 @@ public:
 
     // Delayed calls by name, in game time; they keep running while the object is inactive.
     void Invoke(const std::string& name, float delaySeconds, std::function<void()> call);
-    void InvokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds, std::function<void()> call);
+    void InvokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds,
+                         std::function<void()> call);
     void CancelInvoke(const std::string& name);
     void CancelInvoke();
     bool IsInvoking(const std::string& name) const;
@@ -66,7 +67,7 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
-private:
+  private:
     friend class GameObject;
     friend class World;
 

@@ -9,7 +9,9 @@ GameObject::GameObject(World& world, std::string name)
 
 GameObject::~GameObject() = default;
 
-Scene& GameObject::scene() const { return *scene_; }
+Scene& GameObject::scene() const {
+    return *scene_;
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;

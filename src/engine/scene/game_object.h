@@ -15,7 +15,7 @@ class Scene;
 class World;
 
 class GameObject : public Object {
-public:
+  public:
     GameObject(World& world, std::string name);
     ~GameObject() override;
 
@@ -55,7 +55,8 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (auto& c : components_)
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyRequested()) found.push_back(typed);
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyRequested())
+                found.push_back(typed);
         return found;
     }
     // This object first, then its descendants depth first.
@@ -82,7 +83,7 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class World;
     friend class Transform;
     friend class Component;

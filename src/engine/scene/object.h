@@ -13,7 +13,7 @@ struct Life {
 }  // namespace detail
 
 class Object {
-public:
+  public:
     Object() : life_(std::make_shared<detail::Life>()) {}
     virtual ~Object() { life_->alive = false; }
     Object(const Object&) = delete;
@@ -22,7 +22,7 @@ public:
     // Set when Destroy has been asked for; the object goes at the end of the frame.
     bool destroyRequested() const { return destroyRequested_; }
 
-private:
+  private:
     template <class T>
     friend class Ref;
     friend class World;
@@ -33,7 +33,7 @@ private:
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : target_(target), life_(target ? static_cast<const Object*>(target)->life_ : nullptr) {}
@@ -53,7 +53,7 @@ public:
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
 
-private:
+  private:
     template <class U>
     friend class Ref;
     T* target_ = nullptr;

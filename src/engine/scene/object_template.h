@@ -11,7 +11,7 @@ namespace engine {
 class GameObject;
 
 class ObjectTemplate {
-public:
+  public:
     using Builder = std::function<void(GameObject&)>;
 
     ObjectTemplate(std::string name, Builder build) : name_(std::move(name)), build_(std::move(build)) {}
@@ -21,7 +21,7 @@ public:
         if (build_) build_(root);
     }
 
-private:
+  private:
     std::string name_;
     Builder build_;
 };

@@ -10,12 +10,13 @@ namespace engine {
 Affine Affine::Compose(Vec3 position, float rotationZ, Vec3 scale) {
     float radians = rotationZ * kDegToRad;
     float cs = std::cos(radians), sn = std::sin(radians);
-    return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y, position.z, scale.z};
+    return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y,
+            position.x,   position.y,   position.z,    scale.z};
 }
 
 Affine Affine::operator*(const Affine& o) const {
-    return {a * o.a + c * o.b,  b * o.a + d * o.b,  a * o.c + c * o.d, b * o.c + d * o.d,
-            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty, sz * o.tz + tz, sz * o.sz};
+    return {a * o.a + c * o.b,        b * o.a + d * o.b,        a * o.c + c * o.d, b * o.c + d * o.d,
+            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty, sz * o.tz + tz,    sz * o.sz};
 }
 
 Affine Affine::Inverse() const {

@@ -28,7 +28,7 @@ struct Affine {
 };
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : gameObject_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -70,7 +70,7 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     Transform& root();
 
-private:
+  private:
     friend class World;
     void DetachFromParent();
 

@@ -31,7 +31,9 @@ World::~World() {
     if (g_current == this) g_current = previousCurrent_;
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() {
+    return g_current;
+}
 
 // ---- objects ----
 
@@ -49,7 +51,8 @@ void World::Register(std::unique_ptr<GameObject> object, Transform* parent) {
     if (parent) o.transform().SetParent(parent, false);
 }
 
-GameObject* World::Instantiate(const ObjectTemplate& recipe, Vec3 position, float rotationZ, Transform* parent) {
+GameObject* World::Instantiate(const ObjectTemplate& recipe, Vec3 position, float rotationZ,
+                               Transform* parent) {
     ConstructionBatch batch(*this);
     GameObject* copy = CreateObject(recipe.name() + "(Clone)", parent);
     recipe.Build(*copy);
@@ -209,7 +212,8 @@ void World::ForEachWokenComponent(F&& f) {
 
 void World::TearDown(GameObject& object) {
     for (auto& c : object.components_) DeactivateComponent(*c);
-    for (Transform* child : std::vector<Transform*>(object.transform().children())) TearDown(child->gameObject());
+    for (Transform* child : std::vector<Transform*>(object.transform().children()))
+        TearDown(child->gameObject());
     for (auto& c : object.components_) {
         routines_.StopAll(c.get());
         delayedCalls_.CancelAll(c.get());

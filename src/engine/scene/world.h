@@ -35,8 +35,21 @@
 namespace engine {
 
 enum class Stage { Triggers, Pointer, Tweens, Render };
-enum class FramePhase { Idle, Triggers, Pointer, Start, Update, Routines, DelayedCalls, Tweens, LateUpdate,
-                        Render, EndOfFrame, Destruction, SceneLoad };
+enum class FramePhase {
+    Idle,
+    Triggers,
+    Pointer,
+    Start,
+    Update,
+    Routines,
+    DelayedCalls,
+    Tweens,
+    LateUpdate,
+    Render,
+    EndOfFrame,
+    Destruction,
+    SceneLoad
+};
 
 struct ApplicationState {
     bool focused = true;
@@ -48,12 +61,12 @@ struct ApplicationState {
 
 // Something the world keeps for its whole life (tweens, triggers, input, sound); made on first use.
 class WorldService {
-public:
+  public:
     virtual ~WorldService() = default;
 };
 
 class World {
-public:
+  public:
     using SceneBuilder = std::function<void(World&)>;
 
     World();
@@ -97,13 +110,13 @@ public:
     // While a batch is open, new components wait for their Awake and OnEnable until it closes,
     // so a recipe can wire a whole object tree before any of it wakes.
     class ConstructionBatch {
-    public:
+      public:
         explicit ConstructionBatch(World& world) : world_(world) { ++world_.batchDepth_; }
         ~ConstructionBatch() { world_.EndBatch(); }
         ConstructionBatch(const ConstructionBatch&) = delete;
         ConstructionBatch& operator=(const ConstructionBatch&) = delete;
 
-    private:
+      private:
         World& world_;
     };
 
@@ -141,7 +154,7 @@ public:
         return static_cast<T&>(*slot);
     }
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 

@@ -27,7 +27,8 @@ bool DelayedCalls::IsPending(const Component* owner, const std::string& name) co
 }
 
 int DelayedCalls::size() const {
-    return static_cast<int>(std::count_if(calls_.begin(), calls_.end(), [](const Call& c) { return !c.cancelled; }));
+    return static_cast<int>(
+        std::count_if(calls_.begin(), calls_.end(), [](const Call& c) { return !c.cancelled; }));
 }
 
 void DelayedCalls::Run(double now) {

@@ -10,7 +10,7 @@ namespace engine {
 class Component;
 
 class DelayedCalls {
-public:
+  public:
     void Add(const Component* owner, std::string name, double dueTime, double repeatSeconds,
              std::function<void()> call);
     void Cancel(const Component* owner, const std::string& name);
@@ -21,7 +21,7 @@ public:
     // Runs every call that is due at `now`, in the order the calls were made.
     void Run(double now);
 
-private:
+  private:
     struct Call {
         std::uint64_t id;
         const Component* owner;

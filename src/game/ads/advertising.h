@@ -8,7 +8,7 @@
 namespace game {
 
 class Ad : public engine::Component {
-public:
+  public:
     static Ad* Instance;
 
     bool RewardAdIsAvailable() const { return false; }
@@ -22,16 +22,18 @@ public:
 inline Ad* Ad::Instance = nullptr;
 
 // What callers ask before offering a video: is there an `Ad` and does it have a video ready?
-inline bool RewardedVideoAvailable() { return Ad::Instance && Ad::Instance->RewardAdIsAvailable(); }
+inline bool RewardedVideoAvailable() {
+    return Ad::Instance && Ad::Instance->RewardAdIsAvailable();
+}
 
 class SDKManager {
-public:
+  public:
     // An event report with its parameter text ("level=5").
     static void CommonLog(const std::string& /*eventID*/, const std::string& /*param*/) {}
 };
 
 class Plinthkit {
-public:
+  public:
     static void TrackAttributionEvent(const std::string& /*eventName*/) {}
 };
 

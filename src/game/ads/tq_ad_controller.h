@@ -9,7 +9,7 @@
 namespace game {
 
 class TQ_AdController : public engine::Component {
-public:
+  public:
     static TQ_AdController* Instance;
 
     float currHypermodeDuration = 0;

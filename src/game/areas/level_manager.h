@@ -10,7 +10,7 @@
 namespace game {
 
 class LevelManager : public engine::Component {
-public:
+  public:
     static LevelManager* Instance;
 
     bool ExtraLevelsEnabled = false;

@@ -49,7 +49,9 @@ constexpr float kSellFadeSeconds = 0.125f;
 constexpr float kExtensionSeconds = 150;
 constexpr float kMaxSpeedUpSeconds = 300;
 
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+const char* TrueFalse(bool value) {
+    return value ? "True" : "False";
+}
 
 std::string FloatText(float value) {
     char buffer[32];
@@ -90,8 +92,12 @@ void GameController::RunUpgradeOfferCheck() {
     }
 }
 
-Car* GameController::CurrDragCar() const { return currDragCar.get(); }
-void GameController::SetCurrDragCar(Car* car) { currDragCar = car; }
+Car* GameController::CurrDragCar() const {
+    return currDragCar.get();
+}
+void GameController::SetCurrDragCar(Car* car) {
+    currDragCar = car;
+}
 
 void GameController::SetUIIsOpen(int value) {
     uiIsOpen = value;
@@ -153,7 +159,8 @@ namespace {
 int ClampLevel(int level, int count, const char* what) {
     if (count <= 0) return 0;
     if (level >= 0 && level < count) return level;
-    engine::Log::Error(std::string(what) + ": car level " + std::to_string(level) + " is not in the catalogue");
+    engine::Log::Error(std::string(what) + ": car level " + std::to_string(level) +
+                       " is not in the catalogue");
     return std::clamp(level, 0, count - 1);
 }
 
@@ -161,7 +168,8 @@ int ClampSpecial(int level, int count, const char* what) {
     int index = -level - 1;
     if (count <= 0) return -1;
     if (index < count) return index;
-    engine::Log::Error(std::string(what) + ": special car level " + std::to_string(level) + " is not in the catalogue");
+    engine::Log::Error(std::string(what) + ": special car level " + std::to_string(level) +
+                       " is not in the catalogue");
     return count - 1;
 }
 
@@ -180,7 +188,8 @@ Value GameController::GetShopCarPrice(int level, bool ignoreDiscount) const {
     float growth = std::pow(base, static_cast<float>(std::max(carsBought[static_cast<size_t>(i)], 0)));
     Value price = shopStartPrices[static_cast<size_t>(i)] * Value(growth);
     if (!ignoreDiscount) price = price * Value(DiscountMultiple());
-    int counter = i < static_cast<int>(carDiscountCounter.size()) ? carDiscountCounter[static_cast<size_t>(i)] : 0;
+    int counter =
+        i < static_cast<int>(carDiscountCounter.size()) ? carDiscountCounter[static_cast<size_t>(i)] : 0;
     float d = 1.0f - 0.1f * static_cast<float>(counter);
     d = std::round(d * 100.0f) / 100.0f;
     d = std::clamp(d, 0.9f, 1.0f);
@@ -209,7 +218,8 @@ const std::string& GameController::GetIsoSprite(int level) const {
         return index < 0 ? none : sp_isoSprites[static_cast<size_t>(index)];
     }
     if (isoSprites.empty()) return none;
-    return isoSprites[static_cast<size_t>(ClampLevel(level, static_cast<int>(isoSprites.size()), "GetIsoSprite"))];
+    return isoSprites[static_cast<size_t>(
+        ClampLevel(level, static_cast<int>(isoSprites.size()), "GetIsoSprite"))];
 }
 
 const std::string& GameController::GetTopSprite(int level) const {
@@ -219,19 +229,22 @@ const std::string& GameController::GetTopSprite(int level) const {
         return index < 0 ? none : sp_topSprites[static_cast<size_t>(index)];
     }
     if (topSprites.empty()) return none;
-    return topSprites[static_cast<size_t>(ClampLevel(level, static_cast<int>(topSprites.size()), "GetTopSprite"))];
+    return topSprites[static_cast<size_t>(
+        ClampLevel(level, static_cast<int>(topSprites.size()), "GetTopSprite"))];
 }
 
 engine::Color GameController::GetCarColorByLevel(int level) const {
     if (carColors.empty()) return engine::Color::White();
     if (level < 0) return carColors.back();
-    return carColors[static_cast<size_t>(ClampLevel(level, static_cast<int>(carColors.size()), "GetCarColorByLevel"))];
+    return carColors[static_cast<size_t>(
+        ClampLevel(level, static_cast<int>(carColors.size()), "GetCarColorByLevel"))];
 }
 
 float GameController::GetCarSpeedByLevel(int level) const {
     if (carSpeeds.empty()) return 1;
     int used = level < 0 ? highestCarLevelUnlock : level;
-    return carSpeeds[static_cast<size_t>(ClampLevel(used, static_cast<int>(carSpeeds.size()), "GetCarSpeedByLevel"))];
+    return carSpeeds[static_cast<size_t>(
+        ClampLevel(used, static_cast<int>(carSpeeds.size()), "GetCarSpeedByLevel"))];
 }
 
 bool GameController::IsHighestLevelCar(int level) const {
@@ -258,10 +271,12 @@ void GameController::UnlockCar(int level, bool showPopUp) {
     if (showPopUp) {
         if (!BriskoTest::Present()) {
             std::string area = LevelManager::AnalyticsNameFor(gameObject().scene().name());
-            GameAnalytics::NewDesignEvent((area.empty() ? "CarLevel:" : area + ":CarLevel:") + std::to_string(level + 1));
+            GameAnalytics::NewDesignEvent((area.empty() ? "CarLevel:" : area + ":CarLevel:") +
+                                          std::to_string(level + 1));
         }
         SDKManager::CommonLog("car_highest_level", "level=" + std::to_string(level + 1));
-        if (UnlockPopupController::Instance) UnlockPopupController::Instance->ShowUnlockObject(GetIsoSprite(level), false, false);
+        if (UnlockPopupController::Instance)
+            UnlockPopupController::Instance->ShowUnlockObject(GetIsoSprite(level), false, false);
         CalcBestCar();
     }
     if (highestCarLevelUnlock < level) highestCarLevelUnlock = level;
@@ -331,12 +346,14 @@ Car* GameController::SpawnNewCar(int level, bool viaShop, bool freeCar, bool ena
         lastCarLevelPurchased = level;
     } else {
         if (buyButton)
-            if (auto* particles = buyButton->GetComponentInChildren<engine::ParticleSystem>()) particles->Play();
+            if (auto* particles = buyButton->GetComponentInChildren<engine::ParticleSystem>())
+                particles->Play();
         lastCarLevelPurchased = level;
         lastParkingSpotId = spot->ParkingIndex();
         if (level >= 0 && level < LevelCount()) {
             carsBought[static_cast<size_t>(level)] += 1;
-            if (level < static_cast<int>(carDiscountCounter.size())) carDiscountCounter[static_cast<size_t>(level)] = 0;
+            if (level < static_cast<int>(carDiscountCounter.size()))
+                carDiscountCounter[static_cast<size_t>(level)] = 0;
         }
         carsOwned += 1;
         int a = std::clamp(GetHighestCarLevel() - 4, 1, 100);
@@ -419,9 +436,11 @@ void GameController::Awake() {
     }
     notificationReason = LevelManager::NotificationReasonFor(gameObject().scene().name());
     hypermodeIndicatorTimer = hypermodeIndicatorTime;
-    engine::Log::Info(std::string("Scene openend, notificationReason:") + NotificationReasonName(notificationReason) +
+    engine::Log::Info(std::string("Scene openend, notificationReason:") +
+                      NotificationReasonName(notificationReason) +
                       " hypermodeIndicatorTime:" + FloatText(hypermodeIndicatorTime));
-    sceneLoadedConnection_ = world().sceneLoaded().Subscribe([this](const engine::Scene& scene) { OnSceneLoaded(scene); });
+    sceneLoadedConnection_ =
+        world().sceneLoaded().Subscribe([this](const engine::Scene& scene) { OnSceneLoaded(scene); });
 }
 
 void GameController::Start() {
@@ -483,7 +502,8 @@ void GameController::SetCurrLevel(int value) {
     if (levelIndicator) levelIndicator->SetText(std::to_string(value));
     if (!DataController::LoadingDone() && !BriskoTest::Present()) return;
     if (ParkingController::Instance) ParkingController::Instance->UnlockParkingSpot();
-    if (RaceController::Instance) RaceController::Instance->SetMaxCarsOnTrack(RaceController::Instance->MaxCarsOnTrack() + 1);
+    if (RaceController::Instance)
+        RaceController::Instance->SetMaxCarsOnTrack(RaceController::Instance->MaxCarsOnTrack() + 1);
     if (LevelPopupController::Instance) LevelPopupController::Instance->ShowLevelUp(value);
     SDKManager::CommonLog("user_level", "level=" + std::to_string(value));
     if (value == 5) Plinthkit::TrackAttributionEvent("Level5");
@@ -604,7 +624,8 @@ void GameController::HypermodeExtensionPressed() {
     SDKManager::CommonLog("click_hypermode_overtime", "");
     if (RewardedVideoAvailable() && TQ_AdController::Instance) {
         if (!BriskoTest::Present()) GameAnalytics::NewDesignEvent("VideoReward:HypermodeExtension:Complete");
-        TQ_AdController::Instance->ShowHypermodeExtensionVideo([this](bool success) { CompletedHypermodeExtension(success); });
+        TQ_AdController::Instance->ShowHypermodeExtensionVideo(
+            [this](bool success) { CompletedHypermodeExtension(success); });
         return;
     }
     InformationPopupController::Show("Sorry, Ad is not available");
@@ -617,7 +638,8 @@ void GameController::CompletedHypermodeExtension(bool success) {
     if (boosts.CanUseHyperMode()) {
         boosts.CompletedHypermodeVideo(true);
     } else {
-        boosts.currHypermodeDuration = std::clamp(boosts.currHypermodeDuration + kExtensionSeconds, 0.0f, kMaxSpeedUpSeconds);
+        boosts.currHypermodeDuration =
+            std::clamp(boosts.currHypermodeDuration + kExtensionSeconds, 0.0f, kMaxSpeedUpSeconds);
     }
 }
 
@@ -647,7 +669,9 @@ void GameController::CreditTimeAway() {
     if (DataController::Instance) DataController::Instance->LoadOnlyTime();
 }
 
-void GameController::OnApplicationQuit() { SaveArea(); }
+void GameController::OnApplicationQuit() {
+    SaveArea();
+}
 
 void GameController::OnApplicationFocus(bool hasFocus) {
     if (hasFocus == currentFocus) return;
@@ -677,11 +701,14 @@ void GameController::OnApplicationPause(bool paused) {
     }
 }
 
-void GameController::ResetNotifications() { NotificationManager::ClearActiveNotifications(); }
+void GameController::ResetNotifications() {
+    NotificationManager::ClearActiveNotifications();
+}
 
 void GameController::ScheduleNotifications() {
     ResetNotifications();
-    if (ParkingController::Instance && ParkingController::Instance->GetCurrentTotalCurrencyPerSecond() > Value(0))
+    if (ParkingController::Instance &&
+        ParkingController::Instance->GetCurrentTotalCurrencyPerSecond() > Value(0))
         ScheduleIdleNotifications();
     double t = DailyChallengeManager::GetEarliestChallengeTime();
     if (t > 0)

@@ -30,7 +30,7 @@ class Car;
 class ParkingSpot;
 
 class GameController : public engine::Component {
-public:
+  public:
     static GameController* Instance;
 
     // ---- tuning (scene data; these defaults hold when the scene sets nothing) ----
@@ -111,8 +111,8 @@ public:
     float hypermodeTrailTime = 0.05f;
     int highestCarLevelUnlock = 0;
     float freeSpinCooldown = 0;
-    bool isVip = false, is10Discount = false, is20Discount = false, is50Discount = false, isVIPDiscount = false,
-         isTempVIPDiscount = false;
+    bool isVip = false, is10Discount = false, is20Discount = false, is50Discount = false,
+         isVIPDiscount = false, isTempVIPDiscount = false;
     platform::DateTime m_VIPDiscountTime;
     std::vector<int> carDiscountCounter;
     bool currentFocus = true;
@@ -235,7 +235,7 @@ public:
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationPause(bool paused) override;
 
-private:
+  private:
     engine::Routine CurrencyUpdate();
     engine::Routine HyperSounds();
     void OnSceneLoaded(const engine::Scene& scene);

@@ -11,6 +11,8 @@ void HypermodeIndicator::OnEnable() {
                      .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
-void HypermodeIndicator::OnDisable() { buttonAnim.Kill(); }
+void HypermodeIndicator::OnDisable() {
+    buttonAnim.Kill();
+}
 
 }  // namespace game

@@ -6,7 +6,7 @@
 namespace game {
 
 class HypermodeIndicator : public engine::Component {
-public:
+  public:
     engine::TweenHandle buttonAnim;
 
     void OnEnable() override;

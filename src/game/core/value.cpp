@@ -108,8 +108,10 @@ const ExponentName* SuffixRow(int64_t exponent) {
 
 int32_t TruncateToInt32(double x) {
     if (std::isnan(x)) return 0;
-    if (x >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-    if (x <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+    if (x >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
+    if (x <= static_cast<double>(std::numeric_limits<int32_t>::min()))
+        return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(x);
 }
 
@@ -181,7 +183,9 @@ void Value::SetSafety(int steps) {
 
 // ---- construction and normal form --------------------------------------------------------------
 
-Value::Value(double amount) { value(amount); }
+Value::Value(double amount) {
+    value(amount);
+}
 
 double Value::value() {
     Regenerate();
@@ -196,7 +200,9 @@ void Value::value(double mantissa) {
     SetSafety(steps);
 }
 
-void Value::Regenerate() { SetSafety(AlignToThree(coreValue, coreExponent)); }
+void Value::Regenerate() {
+    SetSafety(AlignToThree(coreValue, coreExponent));
+}
 
 void Value::SetValue(Value v) {
     coreValue = v.coreValue;
@@ -344,7 +350,8 @@ std::size_t Value::GetHashCode() const noexcept {
     // Equal values hash alike: +0 and -0 fold together, as do all NaNs.
     double mantissa = coreValue == 0 ? 0.0 : coreValue;
     if (std::isnan(mantissa)) mantissa = std::numeric_limits<double>::quiet_NaN();
-    uint64_t h = std::bit_cast<uint64_t>(mantissa) ^ (static_cast<uint64_t>(coreExponent) * 0x9E3779B97F4A7C15ull);
+    uint64_t h =
+        std::bit_cast<uint64_t>(mantissa) ^ (static_cast<uint64_t>(coreExponent) * 0x9E3779B97F4A7C15ull);
     h ^= h >> 30;
     h *= 0xBF58476D1CE4E5B9ull;
     h ^= h >> 27;
@@ -354,7 +361,8 @@ std::size_t Value::GetHashCode() const noexcept {
 }
 
 float Value::ToFloat() const {
-    return static_cast<float>(coreValue) * static_cast<float>(std::pow(10.0, static_cast<double>(coreExponent)));
+    return static_cast<float>(coreValue) *
+           static_cast<float>(std::pow(10.0, static_cast<double>(coreExponent)));
 }
 
 int32_t Value::ToInt() const {
@@ -400,36 +408,37 @@ void Value::SetGroupSeparator(std::string_view separator) {
     g_separator.size = separator.size();
 }
 
-std::string_view Value::GroupSeparator() { return {g_separator.bytes, g_separator.size}; }
+std::string_view Value::GroupSeparator() {
+    return {g_separator.bytes, g_separator.size};
+}
 
 // ---- suffix table ------------------------------------------------------------------------------
 
 namespace {
 
 constexpr std::array<const char*, Exponent::Rows> kAbbreviations = {
-    "",
-    "K",   "M",   "B",   "T",   "Qt",  "Qn",  "Sx",  "Sp",  "Oc",  "No",   // rows 1-10
-    "Dc",  "Und", "Dud", "Trd", "Qtd", "Qnd", "Sxd", "Spd", "Ocd", "Nod",  // rows 11-20
-    "Vig", "Unv", "Duv", "Trv", "Qtv", "Qnv", "Sxv", "Spv", "Ocv", "Nov",  // rows 21-30
-    "Trg", "Unt", "Dut", "Trt", "Qtt", "Qnt", "Sxt", "Spt", "Oct", "Nvt",  // rows 31-40
-    "Qug", "Unq", "Duq", "Trq", "Qtq", "Qnq", "Sxq", "Spq", "Ocq", "Nvq",  // rows 41-50
-    "Qng", "Unu", "Duu", "Tru", "Qtu", "Qnu", "Sxu", "Spu", "Ocu", "Nvu",  // rows 51-60
-    "Sxg", "Uns", "Dus", "Trs", "Qts", "Qns", "Sxs", "Sps", "Ocs", "Nvs",  // rows 61-70
-    "Seg", "Unp", "Dup", "Trp", "Qtp", "Qnp", "Sxp", "Spp", "Ocp", "Nvp",  // rows 71-80
-    "Ocg", "Uno", "Duo", "Tro", "Qto", "Qno", "Sxo", "Spo", "Oco", "Nvo",  // rows 81-90
-    "Nog", "Unn", "Dun", "Trn", "Qtn", "Qnn", "Sxn", "Spn", "Ocn", "Nvn",  // rows 91-100
-    "Cen", "Uncn", "Ducn",                                                 // rows 101-103
+    "",    "K",    "M",    "B",   "T",   "Qt",  "Qn",  "Sx",  "Sp",  "Oc",  "No",  // rows 1-10
+    "Dc",  "Und",  "Dud",  "Trd", "Qtd", "Qnd", "Sxd", "Spd", "Ocd", "Nod",        // rows 11-20
+    "Vig", "Unv",  "Duv",  "Trv", "Qtv", "Qnv", "Sxv", "Spv", "Ocv", "Nov",        // rows 21-30
+    "Trg", "Unt",  "Dut",  "Trt", "Qtt", "Qnt", "Sxt", "Spt", "Oct", "Nvt",        // rows 31-40
+    "Qug", "Unq",  "Duq",  "Trq", "Qtq", "Qnq", "Sxq", "Spq", "Ocq", "Nvq",        // rows 41-50
+    "Qng", "Unu",  "Duu",  "Tru", "Qtu", "Qnu", "Sxu", "Spu", "Ocu", "Nvu",        // rows 51-60
+    "Sxg", "Uns",  "Dus",  "Trs", "Qts", "Qns", "Sxs", "Sps", "Ocs", "Nvs",        // rows 61-70
+    "Seg", "Unp",  "Dup",  "Trp", "Qtp", "Qnp", "Sxp", "Spp", "Ocp", "Nvp",        // rows 71-80
+    "Ocg", "Uno",  "Duo",  "Tro", "Qto", "Qno", "Sxo", "Spo", "Oco", "Nvo",        // rows 81-90
+    "Nog", "Unn",  "Dun",  "Trn", "Qtn", "Qnn", "Sxn", "Spn", "Ocn", "Nvn",        // rows 91-100
+    "Cen", "Uncn", "Ducn",                                                         // rows 101-103
 };
 
 // Short-scale names: 10^(3n + 3) is the n-illion. From n = 10 on the name is the Latin units
 // prefix and the tens stem: Un + vigint + illion, Duo + cent + illion.
 std::string ShortScaleName(std::size_t row) {
-    static constexpr const char* kFirst[] = {"",           "Thousand",    "Million",    "Billion",
+    static constexpr const char* kFirst[] = {"",           "Thousand",    "Million",     "Billion",
                                              "Trillion",   "Quadrillion", "Quintillion", "Sextillion",
                                              "Septillion", "Octillion",   "Nonillion"};
-    static constexpr const char* kUnits[] = {"",    "Un",     "Duo",    "Tre",  "Quattuor",
+    static constexpr const char* kUnits[] = {"",     "Un",  "Duo",    "Tre",  "Quattuor",
                                              "Quin", "Sex", "Septen", "Octo", "Novem"};
-    static constexpr const char* kTens[] = {"",           "dec",        "vigint",    "trigint",
+    static constexpr const char* kTens[] = {"",           "dec",         "vigint",   "trigint",
                                             "quadragint", "quinquagint", "sexagint", "septuagint",
                                             "octogint",   "nonagint",    "cent"};
     if (row < std::size(kFirst)) return kFirst[row];
@@ -458,7 +467,8 @@ const ExponentName& Exponent::GetExponent(int64_t exponent) {
 }
 
 ExponentOutOfRange::ExponentOutOfRange(int64_t exponent)
-    : std::out_of_range("Trying to access out-of-bounds exponent name! (Exponent = " + std::to_string(exponent)),
+    : std::out_of_range("Trying to access out-of-bounds exponent name! (Exponent = " +
+                        std::to_string(exponent)),
       exponent_(exponent) {}
 
 }  // namespace game

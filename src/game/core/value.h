@@ -22,7 +22,7 @@
 namespace game {
 
 class Value {
-public:
+  public:
     double coreValue = 0.0;
     int64_t coreExponent = 0;
 
@@ -63,10 +63,22 @@ public:
     static void SetGroupSeparator(std::string_view separator);
     static std::string_view GroupSeparator();
 
-    friend Value operator+(Value left, Value right) { left.AddValue(right); return left; }
-    friend Value operator-(Value left, Value right) { left.SubtractValue(right); return left; }
-    friend Value operator*(Value left, Value right) { left.MultiplyValue(right); return left; }
-    friend Value operator/(Value left, Value right) { left.DivideValue(right); return left; }
+    friend Value operator+(Value left, Value right) {
+        left.AddValue(right);
+        return left;
+    }
+    friend Value operator-(Value left, Value right) {
+        left.SubtractValue(right);
+        return left;
+    }
+    friend Value operator*(Value left, Value right) {
+        left.MultiplyValue(right);
+        return left;
+    }
+    friend Value operator/(Value left, Value right) {
+        left.DivideValue(right);
+        return left;
+    }
 
     // == and != compare the stored fields. < and > compare amounts in scientific form, so the two
     // forms of one million, (1,000, 3) and (1,000,000, 0), are neither equal nor ordered.
@@ -79,7 +91,7 @@ public:
     friend bool operator<=(Value left, Value right) { return left < right || left == right; }
     friend bool operator>=(Value left, Value right) { return left > right || left == right; }
 
-private:
+  private:
     // Scientific form for the ordering: mantissa below 10, the exponent taking the steps.
     static void ToScientific(Value& v);
     static bool ScientificOrder(Value& left, Value& right, bool less);
@@ -98,17 +110,17 @@ struct ExponentName {
 };
 
 class ExponentOutOfRange : public std::out_of_range {
-public:
+  public:
     explicit ExponentOutOfRange(int64_t exponent);
     int64_t exponent() const { return exponent_; }
 
-private:
+  private:
     int64_t exponent_;
 };
 
 // The suffix table: row i names 10^(3 i), from "" up to "Ducn" (Duocentillion, 10^309).
 class Exponent {
-public:
+  public:
     static constexpr std::size_t Rows = 104;
     static constexpr int64_t ExponentMax = 309;
 

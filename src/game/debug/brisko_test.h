@@ -7,7 +7,7 @@
 namespace game {
 
 class BriskoTest : public engine::Component {
-public:
+  public:
     static BriskoTest* Instance;
 
     static bool Present() { return Instance != nullptr; }

@@ -7,7 +7,7 @@
 namespace game {
 
 class GameAnalytics {
-public:
+  public:
     using Sink = std::function<void(const std::string& eventName)>;
 
     static void NewDesignEvent(const std::string& eventName) {
@@ -20,7 +20,7 @@ public:
         return previous;
     }
 
-private:
+  private:
     static Sink& sink() {
         static Sink current;
         return current;

@@ -1,7 +1,8 @@
 #include "game/infra/device.h"
 
-#include <memory>
 #include <unistd.h>
+
+#include <memory>
 
 #include "engine/core/log.h"
 #include "platform/clock.h"
@@ -25,7 +26,8 @@ struct Fallback {
         std::filesystem::create_directories(folder, ignored);
         preferences = std::make_unique<platform::Preferences>(folder);
         services = {preferences.get(), &clock, folder};
-        engine::Log::Error("No device services installed: settings go to " + folder.string() + " and are not kept");
+        engine::Log::Error("No device services installed: settings go to " + folder.string() +
+                           " and are not kept");
     }
 };
 
@@ -37,14 +39,22 @@ const DeviceServices& Device::Current() {
     return fallback.services;
 }
 
-platform::Preferences& Device::Preferences() { return *Current().preferences; }
-platform::Clock& Device::Clock() { return *Current().clock; }
-const std::filesystem::path& Device::DataFolder() { return Current().dataFolder; }
+platform::Preferences& Device::Preferences() {
+    return *Current().preferences;
+}
+platform::Clock& Device::Clock() {
+    return *Current().clock;
+}
+const std::filesystem::path& Device::DataFolder() {
+    return Current().dataFolder;
+}
 
 Device::Scope::Scope(const DeviceServices& services) : previous_(g_installed), services_(services) {
     g_installed = &services_;
 }
 
-Device::Scope::~Scope() { g_installed = previous_; }
+Device::Scope::~Scope() {
+    g_installed = previous_;
+}
 
 }  // namespace game

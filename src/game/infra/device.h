@@ -17,25 +17,25 @@ struct DeviceServices {
 };
 
 class Device {
-public:
+  public:
     static platform::Preferences& Preferences();
     static platform::Clock& Clock();
     static const std::filesystem::path& DataFolder();
 
     // While a scope lives its services are the device's; scopes nest, the inner one wins.
     class Scope {
-    public:
+      public:
         explicit Scope(const DeviceServices& services);
         ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
-    private:
+      private:
         const DeviceServices* previous_;
         DeviceServices services_;
     };
 
-private:
+  private:
     static const DeviceServices& Current();
 };
 

@@ -6,7 +6,8 @@
 
 namespace game {
 
-ObjectPool::ObjectPool(engine::TemplateRef poolObject_, engine::GameObject* parentTransform_, std::string name_)
+ObjectPool::ObjectPool(engine::TemplateRef poolObject_, engine::GameObject* parentTransform_,
+                       std::string name_)
     : parentTransform(parentTransform_), name(std::move(name_)), poolObject(std::move(poolObject_)) {}
 
 int ObjectPool::IdleCount() const {

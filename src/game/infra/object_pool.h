@@ -9,7 +9,7 @@
 namespace game {
 
 class ObjectPool {
-public:
+  public:
     ObjectPool(engine::TemplateRef poolObject, engine::GameObject* parentTransform, std::string name);
 
     engine::GameObject* ParentTransform() const { return parentTransform.get(); }
@@ -26,7 +26,7 @@ public:
     // fewer than two wait, so that one idle copy always stays back.
     engine::GameObject* GetObject();
 
-private:
+  private:
     void DropDestroyed();
 
     engine::Ref<engine::GameObject> parentTransform;

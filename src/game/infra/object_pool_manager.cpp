@@ -14,18 +14,23 @@ ObjectPoolManager* ObjectPoolManager::Instance() {
 }
 
 // A manager placed in the scene takes over from an automatic one the moment it wakes.
-void ObjectPoolManager::Awake() { _instance = this; }
+void ObjectPoolManager::Awake() {
+    _instance = this;
+}
 
 void ObjectPoolManager::OnDestroy() {
     if (_instance == this) _instance = nullptr;
 }
 
-std::string ObjectPoolManager::GetObjectPoolName(const std::string& objectName) { return objectName + "_Pool"; }
+std::string ObjectPoolManager::GetObjectPoolName(const std::string& objectName) {
+    return objectName + "_Pool";
+}
 
 std::string ObjectPoolManager::GetCleanObjectName(const std::string& objectName) {
     static const std::string clone = "(Clone)";
     std::string clean = objectName;
-    for (size_t at = clean.find(clone); at != std::string::npos; at = clean.find(clone, at)) clean.erase(at, clone.size());
+    for (size_t at = clean.find(clone); at != std::string::npos; at = clean.find(clone, at))
+        clean.erase(at, clone.size());
     return clean;
 }
 
@@ -56,7 +61,8 @@ engine::Routine ObjectPoolManager::PreloadRoutine(engine::TemplateRef objectToPr
     for (int count = 0; count < amount; ++count) {
         if (ObjectPool* pool = FindPool(poolName)) {
             engine::GameObject* copy = world().Instantiate(*objectToPreload);
-            if (engine::GameObject* node = pool->ParentTransform()) copy->transform().SetParent(&node->transform());
+            if (engine::GameObject* node = pool->ParentTransform())
+                copy->transform().SetParent(&node->transform());
             copy->SetActive(false);
             pool->AddObject(copy);
         }
@@ -78,7 +84,8 @@ bool ObjectPoolManager::RemoveObject(engine::GameObject* objectToRemove) {
     if (!pool) {
         engine::Log::Warning(
             "<color=red>Object Pool Error</color>: Failed to remove object, no object pool exists for object "
-            "<color=red>" + cleanName + "</color>");
+            "<color=red>" +
+            cleanName + "</color>");
         return false;
     }
     pool->AddObject(objectToRemove);

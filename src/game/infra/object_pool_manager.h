@@ -11,7 +11,7 @@
 namespace game {
 
 class ObjectPoolManager : public engine::Component {
-public:
+  public:
     // The live manager; one is made on an object of its own when there is none.
     static ObjectPoolManager* Instance();
 
@@ -30,7 +30,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     engine::Routine PreloadRoutine(engine::TemplateRef objectToPreload, std::string poolName, int amount,
                                    float spawnTime);
     engine::Routine RemoveLater(engine::Ref<engine::GameObject> object, float time);

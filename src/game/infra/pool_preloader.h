@@ -8,7 +8,7 @@
 namespace game {
 
 class PoolPreloader : public engine::Component {
-public:
+  public:
     std::vector<engine::TemplateRef> objectsToPreload;
     std::vector<int> objectPreloadCounts;  // one per template, same order
 

@@ -45,15 +45,17 @@ engine::Routine SchedulerData::RunFunction() {
     }
 }
 
-void Scheduler::Awake() { Instance = this; }
+void Scheduler::Awake() {
+    Instance = this;
+}
 
 void Scheduler::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-std::shared_ptr<SchedulerData> Scheduler::CreateScheduler(const std::string& name, float startInterval, int runCount,
-                                                          float timeInterval, SchedulerCallback callback,
-                                                          std::any param) {
+std::shared_ptr<SchedulerData> Scheduler::CreateScheduler(const std::string& name, float startInterval,
+                                                          int runCount, float timeInterval,
+                                                          SchedulerCallback callback, std::any param) {
     if (name.empty()) {
         engine::Log::Error("The name is illegal");
         return nullptr;
@@ -63,8 +65,8 @@ std::shared_ptr<SchedulerData> Scheduler::CreateScheduler(const std::string& nam
         // Timers need a live component to run on; make one rather than drop the timer.
         engine::World::Current()->CreateObject("Scheduler")->AddComponent<Scheduler>();
     }
-    auto data = std::make_shared<SchedulerData>(name, startInterval, runCount, timeInterval, std::move(callback),
-                                                std::move(param));
+    auto data = std::make_shared<SchedulerData>(name, startInterval, runCount, timeInterval,
+                                                std::move(callback), std::move(param));
     schedulers()[name] = data;
     data->handle = Instance->StartCoroutine(data->RunFunction());
     return data;

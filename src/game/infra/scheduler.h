@@ -15,9 +15,9 @@ namespace game {
 using SchedulerCallback = std::function<void(const std::any& param)>;
 
 class SchedulerData : public std::enable_shared_from_this<SchedulerData> {
-public:
-    SchedulerData(std::string name, float startInterval, int runCount, float timeInterval, SchedulerCallback callback,
-                  std::any param);
+  public:
+    SchedulerData(std::string name, float startInterval, int runCount, float timeInterval,
+                  SchedulerCallback callback, std::any param);
 
     std::string name;
     float startInterval;
@@ -31,20 +31,20 @@ public:
 };
 
 class Scheduler : public engine::Component {
-public:
+  public:
     static Scheduler* Instance;
 
     // Null (and the error line "The name is illegal") when the name is empty.
-    static std::shared_ptr<SchedulerData> CreateScheduler(const std::string& name, float startInterval, int runCount,
-                                                          float timeInterval, SchedulerCallback callback,
-                                                          std::any param = {});
+    static std::shared_ptr<SchedulerData> CreateScheduler(const std::string& name, float startInterval,
+                                                          int runCount, float timeInterval,
+                                                          SchedulerCallback callback, std::any param = {});
     static void Stop(const std::string& name);
     static const std::map<std::string, std::shared_ptr<SchedulerData>>& Schedulers() { return schedulers(); }
 
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     static std::map<std::string, std::shared_ptr<SchedulerData>>& schedulers();
 };
 

@@ -6,7 +6,7 @@
 namespace game {
 
 class DataController : public engine::Component {
-public:
+  public:
     static DataController* Instance;
 
     bool doneLoading = true;

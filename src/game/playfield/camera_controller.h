@@ -5,7 +5,7 @@
 namespace game {
 
 class CameraController : public engine::Component {
-public:
+  public:
     // The orthographic size for a screen of height ÷ width `ratio`, or `sceneSize` below 1.8.
     static float SizeForRatio(float ratio, float sceneSize);
     void Awake() override;

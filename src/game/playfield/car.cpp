@@ -71,14 +71,22 @@ constexpr float kTurnRateBase = 11;
 constexpr float kNextPointWithin = 0.5f;
 constexpr float kRewardTextSeconds = 2;
 
-GameController* Controller() { return GameController::Instance; }
+GameController* Controller() {
+    return GameController::Instance;
+}
 
-bool PopupOpen() { return Controller() && Controller()->UIIsOpen() > 0; }
+bool PopupOpen() {
+    return Controller() && Controller()->UIIsOpen() > 0;
+}
 
 // The speed-up runs: the boosts cannot start it now (they can again the moment it has run out).
-bool SpeedUpRuns() { return !TQ_AdController::SpeedUpCanStart(); }
+bool SpeedUpRuns() {
+    return !TQ_AdController::SpeedUpCanStart();
+}
 
-engine::Vec3 SpotTarget(const ParkingSpot& spot, engine::Vec3 offset) { return spot.transform().position() + offset; }
+engine::Vec3 SpotTarget(const ParkingSpot& spot, engine::Vec3 offset) {
+    return spot.transform().position() + offset;
+}
 
 void PlayParticles(const engine::Ref<engine::ParticleSystem>& particles) {
     if (particles) particles->Play();
@@ -110,9 +118,13 @@ float NlerpAngle(float fromDegrees, float toDegrees, float t) {
 
 // ---- level and look ----
 
-void Car::SetCurrParkingSpot(ParkingSpot* spot) { currParkingSpot = spot; }
+void Car::SetCurrParkingSpot(ParkingSpot* spot) {
+    currParkingSpot = spot;
+}
 
-bool Car::IsWrapped() const { return giftWrapping && giftWrapping->enabled(); }
+bool Car::IsWrapped() const {
+    return giftWrapping && giftWrapping->enabled();
+}
 
 const std::string& Car::GetCarSprite() const {
     static const std::string none;
@@ -140,7 +152,8 @@ void Car::SetCarLevel(int level) {
 void Car::Start() {
     if (TR) {
         TR->emitting = false;
-        if (GameController* gc = Controller()) TR->startColor = TR->endColor = gc->GetCarColorByLevel(carLevel);
+        if (GameController* gc = Controller())
+            TR->startColor = TR->endColor = gc->GetCarColorByLevel(carLevel);
     }
     if (ParkingSpot* spot = currParkingSpot.get()) targetPos = SpotTarget(*spot, kSpotTargetOffset);
     prevSpeed = currSpeed;
@@ -199,7 +212,8 @@ void Car::OnPointerDown(const engine::PointerEvent& /*event*/) {
         DailyChallengeManager::UpdateStat(StatOptions::CrateOpened, 1, 0);
     };
     if (FanPaiPopupController* cardFlip = FanPaiPopupController::Instance) {
-        int best = gc ? ShopPopupController::HighestBuyableLevel(gc->GetHighestCarLevel(), gc->LevelCount()) : 0;
+        int best =
+            gc ? ShopPopupController::HighestBuyableLevel(gc->GetHighestCarLevel(), gc->LevelCount()) : 0;
         cardFlip->Show(best, open);
     } else {
         // Without the card flip a crate simply opens as the car it holds.
@@ -267,7 +281,8 @@ void Car::OnPointerUp(const engine::PointerEvent& /*event*/) {
             Sell(over);
         } else {
             if (ParkingSpot* spot = currParkingSpot.get()) targetPos = SpotTarget(*spot, kSpotReturnOffset);
-            InformationPopupController::Show(tutorial ? "Can't sell cars right now" : "Can't sell your last car");
+            InformationPopupController::Show(tutorial ? "Can't sell cars right now"
+                                                      : "Can't sell your last car");
         }
     }
 
@@ -622,12 +637,10 @@ void Car::HandleRaceStart(bool fromLoad) {
     engine::Vec3 entry = race->GetRacePoint(race->GetRacePointCount() - 1);
     float seconds = engine::Vec3::Distance(transform().position(), entry) * 0.5f;
     engine::Ref<Car> self(this);
-    startTween = engine::DOMove(transform(), entry, seconds)
-                     .SetEase(engine::Ease::InQuad)
-                     .OnComplete([self] {
-                         Car* car = self.get();
-                         if (car && RaceController::Instance) RaceController::Instance->AddRacer(car);
-                     });
+    startTween = engine::DOMove(transform(), entry, seconds).SetEase(engine::Ease::InQuad).OnComplete([self] {
+        Car* car = self.get();
+        if (car && RaceController::Instance) RaceController::Instance->AddRacer(car);
+    });
 }
 
 engine::TweenHandle Car::CreateLapMovement(bool looping) {
@@ -708,7 +721,8 @@ void Car::PayLap(engine::GameObject& finishLine) {
         ObjectPoolManager* pools = ObjectPoolManager::Instance();
         if (engine::GameObject* label = pools->SpawnObject(rewardText)) {
             label->transform().SetPosition(transform().position());
-            if (auto* text = label->GetComponentInChildren<engine::Text>()) text->SetText(income.ValueString());
+            if (auto* text = label->GetComponentInChildren<engine::Text>())
+                text->SetText(income.ValueString());
             pools->RemoveObject(label, kRewardTextSeconds);
         }
     }

@@ -24,7 +24,7 @@ namespace game {
 class ParkingSpot;
 
 class Car : public engine::Component {
-public:
+  public:
     // ---- set on the car template ----
     engine::TemplateRef rewardText;
     engine::Ref<engine::ParticleSystem> mergeParticles;
@@ -114,7 +114,7 @@ public:
     void OnTriggerStay2D(engine::Collider2D& other) override;
     void OnTriggerExit2D(engine::Collider2D& other) override;
 
-private:
+  private:
     engine::Vec3 PointerWorldPosition() const;
     void SetPictureLayer(const char* layer);
     void Glide();

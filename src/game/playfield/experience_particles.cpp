@@ -32,12 +32,15 @@ void ExperienceParticles::OnEnable() {
     canGiveExp = true;
 }
 
-void ExperienceParticles::OnDisable() { transform().SetLocalScale(engine::Vec3::One()); }
+void ExperienceParticles::OnDisable() {
+    transform().SetLocalScale(engine::Vec3::One());
+}
 
 void ExperienceParticles::Update() {
     ReadTarget(targetPos);
     engine::Vec3 here = transform().position();
-    transform().SetPosition(engine::Vec3::Lerp(here, targetPos, std::min(world().time().deltaTime * kFollow, 1.0f)));
+    transform().SetPosition(
+        engine::Vec3::Lerp(here, targetPos, std::min(world().time().deltaTime * kFollow, 1.0f)));
     if (!canGiveExp || engine::Vec3::Distance(transform().position(), targetPos) >= kArrivedWithin) return;
 
     // Arrived: it fades out where the level bar is and goes back to its pool.

@@ -6,7 +6,7 @@
 namespace game {
 
 class ExperienceParticles : public engine::Component {
-public:
+  public:
     engine::Vec3 targetPos;
     bool canGiveExp = false;
 

@@ -19,7 +19,9 @@ ParkingController* ParkingController::Instance = nullptr;
 namespace {
 
 // A spot is unlocked exactly while its object is active.
-bool Unlocked(const ParkingSpot& spot) { return spot.gameObject().activeSelf(); }
+bool Unlocked(const ParkingSpot& spot) {
+    return spot.gameObject().activeSelf();
+}
 
 engine::GameObject* MergeMarker(const ParkingSpot& spot) {
     engine::Transform* marker = spot.transform().GetChild(1);
@@ -82,7 +84,8 @@ int ParkingController::GetAmountOfOpenSpots() const {
 int ParkingController::GetCarCount() const {
     int cars = 0;
     for (const auto& ref : parkingSpots)
-        if (ParkingSpot* spot = ref.get(); spot && Unlocked(*spot) && spot->IsTaken() && spot->CurrCar()) ++cars;
+        if (ParkingSpot* spot = ref.get(); spot && Unlocked(*spot) && spot->IsTaken() && spot->CurrCar())
+            ++cars;
     return cars;
 }
 
@@ -114,7 +117,8 @@ void ParkingController::ShowAvailableSpots(Car* car, int /*carLevel*/) {
 
 void ParkingController::HideAvailableSpots() {
     for (const auto& ref : parkingSpots)
-        if (ParkingSpot* spot = ref.get(); spot && Unlocked(*spot)) PlayAnimationsBackwards(MergeMarker(*spot));
+        if (ParkingSpot* spot = ref.get(); spot && Unlocked(*spot))
+            PlayAnimationsBackwards(MergeMarker(*spot));
 }
 
 bool ParkingController::CheckIfMergeable(ParkingSpot* spot, Car* car) const {

@@ -17,7 +17,7 @@ class Car;
 class ParkingSpot;
 
 class ParkingController : public engine::Component {
-public:
+  public:
     static ParkingController* Instance;
 
     std::vector<engine::Ref<ParkingSpot>> parkingSpots;  // in grid order, row by row

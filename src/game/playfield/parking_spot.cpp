@@ -39,11 +39,17 @@ engine::GameObject* Child(const engine::GameObject& object, int index) {
 
 }  // namespace
 
-void ParkingSpot::Awake() { HideHoverSprite(); }
+void ParkingSpot::Awake() {
+    HideHoverSprite();
+}
 
-void ParkingSpot::SetCurrCar(Car* car) { currCar = car; }
+void ParkingSpot::SetCurrCar(Car* car) {
+    currCar = car;
+}
 
-engine::Vec3 ParkingSpot::ParkingPosition() const { return transform().position() + engine::Vec3{0, 0.1f, -0.1f}; }
+engine::Vec3 ParkingSpot::ParkingPosition() const {
+    return transform().position() + engine::Vec3{0, 0.1f, -0.1f};
+}
 
 void ParkingSpot::SetIsTaken(bool taken) {
     isTaken = taken;

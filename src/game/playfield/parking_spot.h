@@ -17,7 +17,7 @@ namespace game {
 class Car;
 
 class ParkingSpot : public engine::Component {
-public:
+  public:
     engine::Ref<engine::SpriteRenderer> occupiedSprite;
     engine::Ref<engine::GameObject> recallCanvas;
     engine::Color hoverColor{1, 0.88f, 0.55f, 1};

@@ -13,7 +13,7 @@ class RectTransform;
 namespace game {
 
 class ParkingSpotsGrid : public engine::Component {
-public:
+  public:
     static ParkingSpotsGrid* Instance;
     // Spots of a full row are drawn at this size; spots of a row still filling up at 1.
     static constexpr float kFullRowScale = 0.75f;

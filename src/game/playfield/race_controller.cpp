@@ -24,7 +24,8 @@ void RaceController::OnDestroy() {
 }
 
 void RaceController::WriteTrackLimit() {
-    if (trackLimit) trackLimit->SetText(std::to_string(currCarsOnTrack) + "\n" + std::to_string(maxCarsOnTrack));
+    if (trackLimit)
+        trackLimit->SetText(std::to_string(currCarsOnTrack) + "\n" + std::to_string(maxCarsOnTrack));
 }
 
 void RaceController::SetMaxCarsOnTrack(int value) {
@@ -40,7 +41,8 @@ void RaceController::SetCurrCarsOnTrack(int value) {
 
 bool RaceController::CanRace() {
     if (currCarsOnTrack < maxCarsOnTrack) return true;
-    if (engine::GameObject* display = trackLimitUI.get()) engine::DORestartByIdInChildren(*display, "TrackLimit");
+    if (engine::GameObject* display = trackLimitUI.get())
+        engine::DORestartByIdInChildren(*display, "TrackLimit");
     return false;
 }
 
@@ -57,7 +59,8 @@ engine::Vec3 RaceController::GetRacePoint(int index) const {
 std::vector<engine::Vec3> RaceController::GetRacePointPositions() const {
     std::vector<engine::Vec3> positions;
     positions.reserve(racePoints.size());
-    for (const auto& point : racePoints) positions.push_back(point ? point->transform().position() : engine::Vec3{});
+    for (const auto& point : racePoints)
+        positions.push_back(point ? point->transform().position() : engine::Vec3{});
     return positions;
 }
 
@@ -69,7 +72,8 @@ void RaceController::AddRacer(Car* car) {
 void RaceController::RemoveRacer(Car* car) {
     SetCurrCarsOnTrack(currCarsOnTrack - 1);
     if (TrackLimitIndicator::Instance) TrackLimitIndicator::Instance->DisableFillArrowSprite();
-    std::erase_if(activeRacers, [car](const engine::Ref<Car>& racer) { return !racer || racer.get() == car; });
+    std::erase_if(activeRacers,
+                  [car](const engine::Ref<Car>& racer) { return !racer || racer.get() == car; });
 }
 
 bool RaceController::CheckIfActiveRacer(const Car* car) const {

@@ -15,7 +15,7 @@ namespace game {
 class Car;
 
 class RaceController : public engine::Component {
-public:
+  public:
     static RaceController* Instance;
     static constexpr int kMaxPlaces = 10;
 
@@ -45,7 +45,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     void WriteTrackLimit();
 };
 

@@ -28,7 +28,9 @@ constexpr float kSignStep = 0.155f;
 // Above this player level the places no longer grow, so a full track stays full.
 constexpr int kLastLevelWithNewPlaces = 10;
 
-bool Visible(const engine::Image* arrow) { return arrow && arrow->gameObject().activeSelf(); }
+bool Visible(const engine::Image* arrow) {
+    return arrow && arrow->gameObject().activeSelf();
+}
 
 }  // namespace
 
@@ -36,7 +38,9 @@ void TrackLimitIndicator::Awake() {
     if (!Instance) Instance = this;
 }
 
-void TrackLimitIndicator::Start() { InitArrows(); }
+void TrackLimitIndicator::Start() {
+    InitArrows();
+}
 
 void TrackLimitIndicator::OnDestroy() {
     if (Instance == this) Instance = nullptr;
@@ -75,7 +79,8 @@ int TrackLimitIndicator::GetFilledArrowCount() const {
 
 engine::Image* TrackLimitIndicator::GetFirstEmptyArrow() const {
     for (int i = static_cast<int>(arrows.size()) - 1; i >= 0; --i)
-        if (engine::Image* arrow = arrows[i].get(); Visible(arrow) && arrow->sprite() != arrowFill) return arrow;
+        if (engine::Image* arrow = arrows[i].get(); Visible(arrow) && arrow->sprite() != arrowFill)
+            return arrow;
     return nullptr;
 }
 
@@ -123,7 +128,8 @@ void TrackLimitIndicator::DisableFillArrowSprite() {
 
 void TrackLimitIndicator::HandleSignChange(bool addCar) {
     engine::GameObject* sign = bonusEarningsSign ? &bonusEarningsSign->gameObject() : nullptr;
-    engine::ParticleSystem* signParticles = sign ? sign->GetComponentInChildren<engine::ParticleSystem>(true) : nullptr;
+    engine::ParticleSystem* signParticles =
+        sign ? sign->GetComponentInChildren<engine::ParticleSystem>(true) : nullptr;
     if (sign) engine::DORestartById(*sign, addCar ? "AddedCarToTrack" : "RemovedCarFromTrack");
     if (fullTrack) {
         world().Service<engine::Sound>().Play("sfx_open_gift");
@@ -140,7 +146,8 @@ void TrackLimitIndicator::HandleSignChange(bool addCar) {
         if (sign) engine::DOPlayBackwardsById(*sign, "FullTrackColor");
     }
     if (signText)
-        signText->SetText(std::to_string(GetFilledArrowCount()) + "/" + std::to_string(GetActiveArrowLength()));
+        signText->SetText(std::to_string(GetFilledArrowCount()) + "/" +
+                          std::to_string(GetActiveArrowLength()));
 }
 
 void TrackLimitIndicator::TrackLimitReached() {

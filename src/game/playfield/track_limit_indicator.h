@@ -16,7 +16,7 @@ class Text;
 namespace game {
 
 class TrackLimitIndicator : public engine::Component {
-public:
+  public:
     static TrackLimitIndicator* Instance;
 
     engine::Ref<engine::RectTransform> verticalLayout;

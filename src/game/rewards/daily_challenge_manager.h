@@ -6,7 +6,7 @@
 namespace game {
 
 class DailyChallengeManager {
-public:
+  public:
     static void UpdateStat(StatOptions /*statName*/, double /*value*/, int /*secondValue*/) {}
     // Seconds until the earliest challenge comes back from its rest; 0 when none rests.
     static double GetEarliestChallengeTime() { return 0; }

@@ -8,7 +8,7 @@
 namespace game {
 
 class FanPaiPopupController : public engine::Component {
-public:
+  public:
     static FanPaiPopupController* Instance;
 
     // Answers with the car level the crate turns into.

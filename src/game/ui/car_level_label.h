@@ -12,14 +12,14 @@ namespace game {
 class Car;
 
 class CarLevelLabel : public engine::Component {
-public:
+  public:
     engine::Ref<Car> car;
     engine::Ref<engine::Text> label;
     engine::Ref<engine::GameObject> badge;  // shown with the number
 
     void LateUpdate() override;
 
-private:
+  private:
     int shownLevel_ = -1000;
 };
 

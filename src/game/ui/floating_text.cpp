@@ -7,7 +7,9 @@
 
 namespace game {
 
-void FloatingText::OnEnable() { started_ = false; }
+void FloatingText::OnEnable() {
+    started_ = false;
+}
 
 // Played on the first frame it is seen, after whoever spawned it has put it in place.
 void FloatingText::Update() {
@@ -21,7 +23,8 @@ void FloatingText::Play() {
     if (!group) group = gameObject().AddComponent<engine::CanvasGroup>();
     group->SetAlpha(1);
     engine::Vec3 from = transform().position();
-    move_ = engine::DOMove(transform(), from + engine::Vec3{0, rise, 0}, seconds).SetEase(engine::Ease::OutCubic);
+    move_ =
+        engine::DOMove(transform(), from + engine::Vec3{0, rise, 0}, seconds).SetEase(engine::Ease::OutCubic);
     fade_ = engine::DOFade(*group, 0, seconds * 0.5f).SetDelay(seconds * 0.5f);
 }
 

@@ -7,14 +7,14 @@
 namespace game {
 
 class FloatingText : public engine::Component {
-public:
+  public:
     float rise = 0.7f;
     float seconds = 1.2f;
 
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     engine::TweenHandle move_;
     engine::TweenHandle fade_;
     bool started_ = false;

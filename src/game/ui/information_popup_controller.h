@@ -16,7 +16,7 @@ class Text;
 namespace game {
 
 class InformationPopupController : public engine::Component {
-public:
+  public:
     static InformationPopupController* Instance;
     static constexpr float kShowSeconds = 0.75f;
     static constexpr float kFadeSeconds = 0.25f;
@@ -45,7 +45,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     engine::CanvasGroup* Group();
     engine::TweenHandle scaleTween_;
     engine::TweenHandle fadeTween_;

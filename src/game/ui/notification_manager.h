@@ -7,7 +7,7 @@
 namespace game {
 
 class NotificationManager {
-public:
+  public:
     static void ScheduleNotification(const std::string& /*title*/, const std::string& /*message*/,
                                      std::int64_t /*fireAfterSec*/) {}
     static void ClearActiveNotifications() {}

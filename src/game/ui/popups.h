@@ -11,7 +11,7 @@ namespace game {
 
 template <class T>
 class PopupSingleton : public engine::Component {
-public:
+  public:
     static T* Instance;
     void Awake() override {
         if (!Instance) Instance = static_cast<T*>(this);
@@ -25,28 +25,30 @@ template <class T>
 T* PopupSingleton<T>::Instance = nullptr;
 
 class UnlockPopupController : public PopupSingleton<UnlockPopupController> {
-public:
+  public:
     void ShowUnlockObject(const std::string& /*sprite*/, bool /*showAfterUnlockCar*/, bool /*area*/) {}
 };
 
 class UpgradeCarPopup : public PopupSingleton<UpgradeCarPopup> {
-public:
+  public:
     int prevPurchased = 0;
     void ShowUpgradeCar(const std::string& /*sprite*/) {}
 };
 
 class VideoFreePopupController : public PopupSingleton<VideoFreePopupController> {
-public:
+  public:
     void ShowVideoFree(int /*carLevel*/) {}
 };
 
 // The level-up popup of the areas.
 class LevelPopupController : public PopupSingleton<LevelPopupController> {
-public:
+  public:
     void ShowLevelUp(int /*level*/) {}
 };
 
 // The names of the popups and panels open now, for tools; none of them can open yet.
-inline std::vector<std::string> OpenPopupNames() { return {}; }
+inline std::vector<std::string> OpenPopupNames() {
+    return {};
+}
 
 }  // namespace game

@@ -8,7 +8,7 @@
 namespace game {
 
 class ShopPopupController : public engine::Component {
-public:
+  public:
     static ShopPopupController* Instance;
     static constexpr int kDefaultCarsBelowHighestLevel = 4;
 

@@ -6,7 +6,7 @@
 namespace game {
 
 class Translation {
-public:
+  public:
     static std::string Translate(const std::string& englishText) { return englishText; }
 };
 

@@ -9,7 +9,7 @@
 namespace game {
 
 class TutorialController : public engine::Component {
-public:
+  public:
     static TutorialController* Instance;
 
     TutorialStage tutStage = TutorialStage::Buy;

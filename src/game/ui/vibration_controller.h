@@ -3,11 +3,19 @@
 
 namespace game {
 
-enum class VibrationType : int { Null = 0, Light = 1, Medium = 2, Heavy = 3, Warning = 4, Error = 5, Success = 6,
-                                 SelectionChange = 7 };
+enum class VibrationType : int {
+    Null = 0,
+    Light = 1,
+    Medium = 2,
+    Heavy = 3,
+    Warning = 4,
+    Error = 5,
+    Success = 6,
+    SelectionChange = 7
+};
 
 class VibrationController {
-public:
+  public:
     static void Vibrate(VibrationType /*type*/) {}
 };
 

@@ -1,9 +1,9 @@
 // The core loop from a new game, played through the protocol on the shipped first area: the
 // commands a tester types, and the state they read back.
+#include "engine/render/sprite_renderer.h"
 #include "game/core/game_controller.h"
 #include "game/playfield/car.h"
 #include "game/playfield/parking_controller.h"
-#include "engine/render/sprite_renderer.h"
 #include "game/playfield/parking_spot.h"
 #include "scenario_fixture.h"
 
@@ -18,8 +18,12 @@ int CountNotices(const nlohmann::json& state, const std::string& text) {
     return n;
 }
 
-game::GameController& Controller() { return *game::GameController::Instance; }
-game::Car* CarOn(int spot) { return game::ParkingController::Instance->GetParkingSpotById(spot)->CurrCar(); }
+game::GameController& Controller() {
+    return *game::GameController::Instance;
+}
+game::Car* CarOn(int spot) {
+    return game::ParkingController::Instance->GetParkingSpotById(spot)->CurrCar();
+}
 
 TEST_F(CoreLoop, NewGameStartsWithAThousandAndFourOpenSpots) {
     Start();
@@ -198,11 +202,11 @@ TEST_F(CoreLoop, FiveMergesRaiseTheLevelOpenASpotAndATrackPlace) {
     Start();
     Controller().SetCurrCurrency(game::Value(100000));
     // Cars go to the first free spots; each step names the pair it merges.
-    const char* steps[][3] = {{"buy", "buy", "drag spot:0 spot:1"},   // spot 1: level 1
-                              {"buy", "buy", "drag spot:0 spot:2"},   // spot 2: level 1
+    const char* steps[][3] = {{"buy", "buy", "drag spot:0 spot:1"},      // spot 1: level 1
+                              {"buy", "buy", "drag spot:0 spot:2"},      // spot 2: level 1
                               {nullptr, nullptr, "drag spot:1 spot:2"},  // spot 2: level 2
-                              {"buy", "buy", "drag spot:0 spot:1"},   // spot 1: level 1
-                              {"buy", "buy", "drag spot:0 spot:3"}};  // spot 3: level 1
+                              {"buy", "buy", "drag spot:0 spot:1"},      // spot 1: level 1
+                              {"buy", "buy", "drag spot:0 spot:3"}};     // spot 3: level 1
     for (int merge = 0; merge < 5; ++merge) {
         for (int i = 0; i < 2; ++i)
             if (steps[merge][i]) Run(std::string("tap ") + steps[merge][i]);
@@ -297,7 +301,8 @@ TEST_F(CoreLoop, UnknownCommandsAndBadTargetsAnswerErrors) {
     EXPECT_EQ(Run("fly", true).text, "error: unknown command 'fly' (try help)");
     EXPECT_EQ(Run("tap spot:9", true).text, "error: spot 9 has no car");
     EXPECT_EQ(Run("tap spot:99", true).text, "error: there is no parking spot 99");
-    EXPECT_EQ(Run("drag spot:0", true).text, "error: drag needs a car and a target, such as: drag spot:0 spot:1");
+    EXPECT_EQ(Run("drag spot:0", true).text,
+              "error: drag needs a car and a target, such as: drag spot:0 spot:1");
     EXPECT_EQ(Run("state now", true).text, "error: state takes no arguments");
 }
 

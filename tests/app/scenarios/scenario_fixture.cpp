@@ -7,7 +7,8 @@ namespace scenario {
 
 ScenarioTest::ScenarioTest() {
     preferences = std::make_unique<platform::Preferences>(folder.path());
-    device = std::make_unique<game::Device::Scope>(game::DeviceServices{preferences.get(), &clock, folder.path()});
+    device =
+        std::make_unique<game::Device::Scope>(game::DeviceServices{preferences.get(), &clock, folder.path()});
     engine::Random::Shared().Seed(7);
 }
 
@@ -40,6 +41,8 @@ app::CommandResult ScenarioTest::Run(const std::string& line, bool mayFail) {
     return result;
 }
 
-nlohmann::json ScenarioTest::State() { return nlohmann::json::parse(commands->StateJson()); }
+nlohmann::json ScenarioTest::State() {
+    return nlohmann::json::parse(commands->StateJson());
+}
 
 }  // namespace scenario

@@ -20,7 +20,7 @@
 namespace scenario {
 
 class ScenarioTest : public ::testing::Test {
-protected:
+  protected:
     ScenarioTest();
     ~ScenarioTest() override;
 

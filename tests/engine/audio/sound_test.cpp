@@ -1,6 +1,7 @@
+#include "engine/audio/sound.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/audio/sound.h"
 #include "engine/loop/headless_loop.h"
 
 using namespace engine;
@@ -8,7 +9,7 @@ using namespace engine;
 namespace {
 
 class SoundTest : public ::testing::Test {
-protected:
+  protected:
     SoundTest() { sound.SetBackend(recorder); }
     World world;
     HeadlessLoop loop{world};

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <string>
 
+#include "../physics/trigger_log.h"
 #include "engine/input/pointer_event.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/collider2d.h"
 #include "pointer_scene.h"
-#include "../physics/trigger_log.h"
 
 using engine::GameObject;
 using engine::PointerEvent;
@@ -21,7 +21,7 @@ namespace {
 // Follows the pointer while dragged, remembers the trigger it stays in, and notes what it was
 // dropped on, as the play field's cars do.
 class DropProbe : public engine::Component {
-public:
+  public:
     void OnPointerDrag(const PointerEvent& e) override {
         dragging = true;
         transform().SetPosition(e.worldPosition + Vec3{0, 0, -0.1f});
@@ -42,10 +42,11 @@ public:
 };
 
 class PointerDriverTest : public testing_support::PointerScene {
-protected:
+  protected:
     PointerDriverTest() {
         // Three spots edge to edge, a sell button below them, and a car on the first spot.
-        for (int i = 0; i < 3; ++i) Spot("Spot" + std::to_string(i), {static_cast<float>(i), 0}, "ParkingSpot");
+        for (int i = 0; i < 3; ++i)
+            Spot("Spot" + std::to_string(i), {static_cast<float>(i), 0}, "ParkingSpot");
         Spot("SellButton", {1, -2}, "SellButton");
         car = Target("Car", {0, 0, -0.1f}, {0.6f, 0.6f});
         probe = car->AddComponent<DropProbe>();

@@ -22,11 +22,11 @@ using PointerInputTest = testing_support::PointerScene;
 
 // Stands in for a UI canvas: one button over a rectangle of the screen.
 class FakeCanvas : public engine::ScreenHitTester {
-public:
+  public:
     FakeCanvas(engine::Rect area, GameObject* button) : area_(area), button_(button) {}
     GameObject* HitTest(Vec2 screenPoint) override { return area_.Contains(screenPoint) ? button_ : nullptr; }
 
-private:
+  private:
     engine::Rect area_;
     GameObject* button_;
 };

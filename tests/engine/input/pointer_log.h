@@ -13,7 +13,7 @@
 namespace testing_support {
 
 class PointerLog : public engine::Component {
-public:
+  public:
     PointerLog(Journal& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
 
     void OnPointerDown(const engine::PointerEvent& e) override { Note("Down", e); }
@@ -24,7 +24,7 @@ public:
     // Runs after the event is written down.
     std::function<void(const std::string& what, const engine::PointerEvent&)> onEvent;
 
-private:
+  private:
     void Note(const std::string& what, const engine::PointerEvent& e) {
         journal_.push_back(label_ + "." + what);
         events.push_back(e);

@@ -17,7 +17,7 @@
 namespace testing_support {
 
 class PointerScene : public ::testing::Test {
-protected:
+  protected:
     PointerScene() {
         engine::GameObject* camera = world.CreateObject("Main Camera");
         camera->SetTag("MainCamera");

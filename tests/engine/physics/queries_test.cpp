@@ -18,7 +18,7 @@ using engine::Vec3;
 namespace {
 
 class QueriesTest : public ::testing::Test {
-protected:
+  protected:
     BoxCollider2D* Box(const std::string& name, Vec3 position, Vec2 size = {1, 1}) {
         GameObject* go = world.CreateObject(name);
         go->transform().SetPosition(position);
@@ -39,7 +39,8 @@ TEST_F(QueriesTest, TopmostFirstByOrderThenNearnessThenAge) {
     Box("Car", {0, 0, -0.1f}, {0.5f, 0.5f});  // nearer the camera
     Box("Crate", {0, 0, 0});                  // woken after the spot
     Box("Banner", {0, 0, 0})->pointerOrder = 1;
-    EXPECT_EQ(Names(physics.OverlapPoint({0, 0})), (std::vector<std::string>{"Banner", "Car", "Crate", "Spot"}));
+    EXPECT_EQ(Names(physics.OverlapPoint({0, 0})),
+              (std::vector<std::string>{"Banner", "Car", "Crate", "Spot"}));
     EXPECT_EQ(Names(physics.OverlapPoint({0.4f, 0})), (std::vector<std::string>{"Banner", "Crate", "Spot"}));
 }
 
@@ -63,11 +64,13 @@ TEST_F(QueriesTest, CircleAndBoxAreasFindWhatTheyCover) {
     Box("Origin", {0, 0});
     Box("Right", {2, 0});
     Box("Far", {10, 0});
-    world.CreateObject("Round")->AddComponent<engine::CircleCollider2D>(0.5f)->transform().SetPosition({0, 2});
+    world.CreateObject("Round")->AddComponent<engine::CircleCollider2D>(0.5f)->transform().SetPosition(
+        {0, 2});
     EXPECT_EQ(Names(physics.OverlapCircle({1, 0}, 0.6f)), (std::vector<std::string>{"Right", "Origin"}));
     EXPECT_EQ(Names(physics.OverlapCircle({0, 1}, 0.6f)), (std::vector<std::string>{"Round", "Origin"}));
     EXPECT_EQ(Names(physics.OverlapBox({1, 0}, {0.5f, 0.5f})), std::vector<std::string>{});
-    EXPECT_EQ(Names(physics.OverlapBox({1, 0}, {0.5f, 3.0f}, 90)), (std::vector<std::string>{"Right", "Origin"}));
+    EXPECT_EQ(Names(physics.OverlapBox({1, 0}, {0.5f, 3.0f}, 90)),
+              (std::vector<std::string>{"Right", "Origin"}));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace testing_support {
 
 class TriggerLog : public engine::Component {
-public:
+  public:
     TriggerLog(Journal& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
 
     void OnTriggerEnter2D(engine::Collider2D& other) override { Note("Enter", other); }
@@ -22,7 +22,7 @@ public:
     // Runs after the call is written down.
     std::function<void(const std::string& what, engine::Collider2D& other)> onCall;
 
-private:
+  private:
     void Note(const std::string& what, engine::Collider2D& other) {
         // Reading the other's name also proves it is still in memory.
         journal_.push_back(label_ + "." + what + ":" + other.gameObject().name());

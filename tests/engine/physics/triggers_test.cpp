@@ -12,8 +12,8 @@
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/scene/world.h"
-#include "trigger_log.h"
 #include "support/recorder.h"
+#include "trigger_log.h"
 
 using engine::BoxCollider2D;
 using engine::CircleCollider2D;
@@ -27,7 +27,7 @@ using testing_support::TriggerLog;
 namespace {
 
 class TriggersTest : public ::testing::Test {
-protected:
+  protected:
     // A logged object with a box collider; the label in the journal is the object's name.
     GameObject* Box(const std::string& name, Vec3 position, Vec2 size, bool trigger) {
         GameObject* go = world.CreateObject(name);
@@ -79,10 +79,8 @@ TEST_F(TriggersTest, PairsMeetWhenAtLeastOneIsATriggerOnAnotherObject) {
         bool meet;
     };
     const Case cases[] = {
-        {"two solids", false, false, false, false},
-        {"trigger and solid", true, false, false, true},
-        {"solid and trigger", false, true, false, true},
-        {"two triggers", true, true, false, true},
+        {"two solids", false, false, false, false},      {"trigger and solid", true, false, false, true},
+        {"solid and trigger", false, true, false, true}, {"two triggers", true, true, false, true},
         {"same object", true, true, true, false},
     };
     for (const Case& c : cases) {

@@ -18,7 +18,7 @@ struct Runner : Component {
 };
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     World world;
     HeadlessLoop loop{world};
     Runner* runner = world.CreateObject("Runner")->AddComponent<Runner>();
@@ -67,12 +67,12 @@ TEST_P(RoutineSecondsTest, ResumesOnTheFrameTheWaitEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, RoutineSecondsTest,
-                         ::testing::Values(SecondsCase{0, 1, false, 1},       // zero: the next frame
-                                           SecondsCase{0.5, 1, false, 30},    // 30 frames of 1/60
+                         ::testing::Values(SecondsCase{0, 1, false, 1},     // zero: the next frame
+                                           SecondsCase{0.5, 1, false, 30},  // 30 frames of 1/60
                                            SecondsCase{1.0, 1, false, 60},
-                                           SecondsCase{0.01, 1, false, 1},    // less than a frame
-                                           SecondsCase{0.5, 0.5f, false, 60}, // game time runs slower
-                                           SecondsCase{0.5, 0.5f, true, 30},  // real time does not
+                                           SecondsCase{0.01, 1, false, 1},     // less than a frame
+                                           SecondsCase{0.5, 0.5f, false, 60},  // game time runs slower
+                                           SecondsCase{0.5, 0.5f, true, 30},   // real time does not
                                            SecondsCase{0.5, 2, false, 15}));
 
 TEST_F(RoutineTest, TimeScaleZeroHoldsGameTimeWaits) {

@@ -13,7 +13,7 @@ using testing_support::Recorder;
 namespace {
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     Journal journal;  // outlives the world, whose teardown still reports
     World world;
     engine::HeadlessLoop loop{world};
@@ -39,8 +39,8 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsOnNextFrame) {
     EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "a.Start", "b.Awake", "b.OnEnable"}))
         << "not started yet, so no Update or LateUpdate in the frame it was added";
     loop.Frames(1);
-    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "a.Start", "b.Awake", "b.OnEnable", "b.Start", "b.Update",
-                                "b.LateUpdate"}));
+    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "a.Start", "b.Awake", "b.OnEnable", "b.Start",
+                                "b.Update", "b.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DisabledComponentWaitsForStartAndGetsNoUpdate) {

@@ -15,7 +15,7 @@ void ExpectNear(Vec3 actual, Vec3 expected) {
 }
 
 class ObjectsTest : public ::testing::Test {
-protected:
+  protected:
     World world;
     HeadlessLoop loop{world};
 };

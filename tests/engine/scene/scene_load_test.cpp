@@ -13,17 +13,18 @@ using testing_support::Recorder;
 namespace {
 
 class SceneLoadTest : public ::testing::Test {
-protected:
+  protected:
     SceneLoadTest() {
-        world.AddScene("Splash", [this](World& w) { w.CreateObject("SplashThing")->AddComponent<Recorder>(journal, "s"); });
+        world.AddScene("Splash", [this](World& w) {
+            w.CreateObject("SplashThing")->AddComponent<Recorder>(journal, "s");
+        });
         world.AddScene("Main", [this](World& w) {
             GameObject* root = w.CreateObject("Controller");
             root->AddComponent<Recorder>(journal, "m")->recordUpdates = false;
             w.CreateObject("Spot", &root->transform());
         });
-        subscription = world.sceneLoaded().Subscribe([this](const Scene& s) {
-            loaded.push_back(s.name() + "#" + std::to_string(s.buildIndex()));
-        });
+        subscription = world.sceneLoaded().Subscribe(
+            [this](const Scene& s) { loaded.push_back(s.name() + "#" + std::to_string(s.buildIndex())); });
     }
     Journal journal;
     World world;

@@ -11,7 +11,7 @@ namespace {
 struct Host : Component {};
 
 class DelayedCallsTest : public ::testing::Test {
-protected:
+  protected:
     World world;
     HeadlessLoop loop{world};
     Host* host = world.CreateObject("Host")->AddComponent<Host>();

@@ -163,7 +163,8 @@ TEST_F(ButtonTest, StateShowsThroughTheTargetTint) {
 }
 
 TEST_F(ButtonTest, PictureAddedAfterTheButtonStillShowsItsState) {
-    RectTransform* rt = Element(canvas, "late", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {100, 100}});
+    RectTransform* rt =
+        Element(canvas, "late", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {100, 100}});
     auto* late = rt->gameObject().AddComponent<Button>();
     auto* picture = rt->gameObject().AddComponent<Image>();
     late->SetInteractable(false);

@@ -28,7 +28,8 @@ TEST_P(CollapsedHitTest, ScaledToZeroItTakesNoHit) {
     engine::GameObject* canvasObject = engine::CreateUiObject(world, "RecallCanvas", nullptr, {64, 64});
     canvasObject->AddComponent<engine::Canvas>()->renderMode = engine::CanvasRenderMode::WorldSpace;
     canvasObject->transform().SetLocalScale({0.01f, 0.01f, 1});
-    engine::GameObject* button = engine::CreateUiObject(world, "Button", &canvasObject->transform(), {64, 64});
+    engine::GameObject* button =
+        engine::CreateUiObject(world, "Button", &canvasObject->transform(), {64, 64});
     button->AddComponent<engine::Image>();
     auto* canvas = canvasObject->GetComponent<engine::Canvas>();
 

@@ -1,9 +1,10 @@
 // UI built inside a construction batch (as scene builders do) lands where it was placed.
+#include "engine/ui/ui_factory.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_factory.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ TEST(UiFactory, ChildrenOfANewCanvasKeepTheirAnchoredPlaceThroughABatch) {
     }
     auto* rect = button->GetComponent<engine::RectTransform>();
     EXPECT_EQ(rect->anchoredPosition(), (engine::Vec2{0, 64}));
-    EXPECT_FLOAT_EQ(button->transform().localPosition().y, 64 - 960 / 2.0f) << "from the bottom edge of 540x960";
+    EXPECT_FLOAT_EQ(button->transform().localPosition().y, 64 - 960 / 2.0f)
+        << "from the bottom edge of 540x960";
 }
 
 }  // namespace

@@ -14,7 +14,8 @@
 
 namespace ui_testing {
 
-inline void ExpectRectNear(const engine::Rect& actual, const engine::Rect& expected, float tolerance = 1e-3f) {
+inline void ExpectRectNear(const engine::Rect& actual, const engine::Rect& expected,
+                           float tolerance = 1e-3f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.width, expected.width, tolerance);

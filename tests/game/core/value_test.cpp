@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <sstream>
@@ -83,15 +83,15 @@ TEST(ValueNormalForm, WritingTheMantissaKeepsTheExponentAndNormalises) {
         int64_t expectedExponent;
     };
     const Case cases[] = {
-        {0.5, 6, 500'000, 0},        // borrows twice, lands at exponent 0
-        {1, 6, 1'000, 3},            // the other form of one million
+        {0.5, 6, 500'000, 0},  // borrows twice, lands at exponent 0
+        {1, 6, 1'000, 3},      // the other form of one million
         {999.9, 3, 999'900, 0},
         {1'500, 3, 1'500, 3},
         {1'000'000, 3, 1'000'000, 3},
         {1'000'000.5, 3, 1'000.0005, 6},
-        {5, 4, 50'000, 0},           // off the grid of three: 5,000 at 1, then 50,000 at 0
-        {7, -1, 0.7, 0},             // negative exponent: down to -3, then back up to 0
-        {-5, 6, -5'000'000, 0},      // negative amounts borrow all the way down
+        {5, 4, 50'000, 0},       // off the grid of three: 5,000 at 1, then 50,000 at 0
+        {7, -1, 0.7, 0},         // negative exponent: down to -3, then back up to 0
+        {-5, 6, -5'000'000, 0},  // negative amounts borrow all the way down
         {0, 9, 0, 0},
     };
     for (const Case& c : cases) {
@@ -111,12 +111,10 @@ TEST(ValueNormalForm, RegenerateAlignsTheExponentDownToAMultipleOfThree) {
         int steps;
     };
     const Case cases[] = {
-        {5, 6, 5, 6, 0},      // aligned: untouched, even though 5 at 6 is not in normal form
-        {5, 4, 50, 3, 1},
-        {5, 5, 500, 3, 2},
+        {5, 6, 5, 6, 0},  // aligned: untouched, even though 5 at 6 is not in normal form
+        {5, 4, 50, 3, 1},    {5, 5, 500, 3, 2},
         {5, -1, 500, -3, 2},  // integer % keeps the sign: -1 moves down, not up
-        {5, -2, 50, -3, 1},
-        {5, -3, 5, -3, 0},
+        {5, -2, 50, -3, 1},  {5, -3, 5, -3, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Fields(Value(c.mantissa, c.exponent)));
@@ -143,10 +141,14 @@ enum class Op { Add, Subtract, Multiply, Divide };
 
 Value Apply(Op op, Value left, Value right) {
     switch (op) {
-        case Op::Add: return left + right;
-        case Op::Subtract: return left - right;
-        case Op::Multiply: return left * right;
-        case Op::Divide: return left / right;
+        case Op::Add:
+            return left + right;
+        case Op::Subtract:
+            return left - right;
+        case Op::Multiply:
+            return left * right;
+        case Op::Divide:
+            return left / right;
     }
     return left;
 }
@@ -167,7 +169,8 @@ TEST(ValueArithmetic, OperationsGiveTheNormalForm) {
         {"5,000M squared", Value(5'000, 6), Op::Multiply, Value(5'000, 6), 25'000, 15},
         {"times zero drops to exponent 0", Value(5'000, 6), Op::Multiply, 0, 0, 0},
         {"100 - 250 goes negative at exponent 0", 100, Op::Subtract, 250, -150, 0},
-        {"equal rows, result falls below a thousand", Value(1'500, 3), Op::Subtract, Value(600, 3), 900'000, 0},
+        {"equal rows, result falls below a thousand", Value(1'500, 3), Op::Subtract, Value(600, 3), 900'000,
+         0},
         {"equal rows, result exactly a thousand", Value(1'500, 3), Op::Subtract, Value(500, 3), 1'000, 3},
         {"crossing to negative in a higher row", Value(1'500, 3), Op::Subtract, Value(2'000, 3), -500'000, 0},
         {"small minus big scales the subtrahend up", 1, Op::Subtract, Value(5'000, 6), -4'999'999'999, 0},
@@ -212,7 +215,7 @@ TEST(ValueArithmetic, InPlaceOperationsChangeOnlyTheReceiver) {
 // as an independent reference: the real operations must give the same bits, the same counter and
 // the same number of log lines.
 class ReferenceArithmetic {
-public:
+  public:
     struct Result {
         double mantissa;
         int64_t exponent;
@@ -226,8 +229,12 @@ public:
         m_ = t.coreValue;
         e_ = t.coreExponent;
         switch (op) {
-            case Op::Add: Add(v); break;
-            case Op::Subtract: Subtract(v); break;
+            case Op::Add:
+                Add(v);
+                break;
+            case Op::Subtract:
+                Subtract(v);
+                break;
             case Op::Multiply:
                 m_ *= v.coreValue;
                 e_ += v.coreExponent;
@@ -246,7 +253,7 @@ public:
         return {m_, e_, counter_, logs_};
     }
 
-private:
+  private:
     void Set(int n) {
         counter_ = n;
         if (n >= 100) ++logs_;
@@ -256,26 +263,42 @@ private:
     void Normalise(double m) {
         m_ = m;
         Set(0);
-        while (m_ > 1e6 && counter_ < 100) { m_ /= 1000; e_ += 3; Step(); }
+        while (m_ > 1e6 && counter_ < 100) {
+            m_ /= 1000;
+            e_ += 3;
+            Step();
+        }
         if (m_ < 1000) {
             for (;;) {
                 if (e_ < 3 || counter_ >= 100) break;
-                e_ -= 3; m_ *= 1000; Step();
+                e_ -= 3;
+                m_ *= 1000;
+                Step();
                 if (!(m_ < 1000)) break;
             }
         }
-        while (e_ % 3 != 0 && counter_ < 100) { e_ -= 1; m_ *= 10; Step(); }
+        while (e_ % 3 != 0 && counter_ < 100) {
+            e_ -= 1;
+            m_ *= 10;
+            Step();
+        }
         if (e_ < 0) {
             for (;;) {
                 if (counter_ >= 100) break;
-                e_ += 1; m_ /= 10; Step();
+                e_ += 1;
+                m_ /= 10;
+                Step();
                 if (e_ >= 0) break;
             }
         }
     }
     void Align() {
         Set(0);
-        while (e_ % 3 != 0) { e_ -= 1; m_ *= 10; Step(); }
+        while (e_ % 3 != 0) {
+            e_ -= 1;
+            m_ *= 10;
+            Step();
+        }
     }
     void Add(Value v) {
         if (e_ == v.coreExponent) {
@@ -287,7 +310,8 @@ private:
             Set(0);
             int64_t k = hi.coreExponent - 1;
             for (;;) {
-                hi.coreValue *= 10; Step();
+                hi.coreValue *= 10;
+                Step();
                 if (k <= lo.coreExponent || counter_ >= 100) break;
                 --k;
             }
@@ -295,18 +319,29 @@ private:
             Normalise(lo.coreValue + hi.coreValue);
         }
         Set(0);
-        while (e_ % 3 != 0 && counter_ < 100) { e_ -= 1; m_ *= 10; }
+        while (e_ % 3 != 0 && counter_ < 100) {
+            e_ -= 1;
+            m_ *= 10;
+        }
     }
     void Subtract(Value v) {
         double a = v.coreValue;
         int64_t x = v.coreExponent;
         if (x < e_) {
             Set(0);
-            while (x < e_ && counter_ < 100) { Step(); ++x; a /= 10; }
+            while (x < e_ && counter_ < 100) {
+                Step();
+                ++x;
+                a /= 10;
+            }
         }
         if (x > e_) {
             Set(0);
-            while (x > e_ && counter_ < 100) { Step(); --x; a *= 10; }
+            while (x > e_ && counter_ < 100) {
+                Step();
+                --x;
+                a *= 10;
+            }
         }
         m_ -= a;
         Align();
@@ -319,21 +354,28 @@ private:
     int logs_ = 0;
 };
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b)); }
+bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
+}
 
 TEST(ValueArithmetic, AgreesBitForBitWithTheStepByStepReference) {
     std::mt19937_64 random(20240611);
     std::uniform_real_distribution<double> digits(0.0, 40.0);
     std::uniform_int_distribution<int> pick(0, 9);
     std::uniform_int_distribution<int64_t> anyExponent(-120, 420);
-    const double awkward[] = {0, -0.0, 0.5, 999.9999999999999, 1000, 1'000'000, 1'000'000.0000000001, -1,
-                              -1'000'000, 1e-300, 1e300, kInf, kNaN};
+    const double awkward[] = {
+        0,     -0.0, 0.5, 999.9999999999999, 1000, 1'000'000, 1'000'000.0000000001, -1, -1'000'000, 1e-300,
+        1e300, kInf, kNaN};
     auto draw = [&]() -> Value {
         switch (pick(random)) {
-            case 0: return Value(awkward[random() % std::size(awkward)], anyExponent(random));
-            case 1: return Value(std::pow(10.0, digits(random)) * (random() % 2 ? 1 : -1), anyExponent(random));
-            case 2: return -std::pow(10.0, digits(random) / 4);
-            default: return std::pow(10.0, digits(random));  // normal form, the everyday case
+            case 0:
+                return Value(awkward[random() % std::size(awkward)], anyExponent(random));
+            case 1:
+                return Value(std::pow(10.0, digits(random)) * (random() % 2 ? 1 : -1), anyExponent(random));
+            case 2:
+                return -std::pow(10.0, digits(random) / 4);
+            default:
+                return std::pow(10.0, digits(random));  // normal form, the everyday case
         }
     };
     ReferenceArithmetic reference;
@@ -346,7 +388,8 @@ TEST(ValueArithmetic, AgreesBitForBitWithTheStepByStepReference) {
             log.Clear();
             Value::SetSafety(-1);
             Value actual = Apply(op, a, b);
-            ASSERT_TRUE(SameBits(actual.coreValue, expected.mantissa) && actual.coreExponent == expected.exponent)
+            ASSERT_TRUE(SameBits(actual.coreValue, expected.mantissa) &&
+                        actual.coreExponent == expected.exponent)
                 << "op " << static_cast<int>(op) << " on " << Fields(a) << ", " << Fields(b) << ": got "
                 << Fields(actual) << ", step by step " << Fields(Value(expected.mantissa, expected.exponent));
             ASSERT_EQ(Value::safety(), expected.counter) << Fields(a) << ", " << Fields(b);
@@ -518,7 +561,7 @@ struct ReferenceOrder {
 
 ReferenceOrder Reference(Value a, Value b) {
     // Equal exponents compare directly and leave the counter alone (-1 marks "untouched").
-    if (a.coreExponent == b.coreExponent) return {a.coreValue < b.coreValue, a.coreValue > b.coreValue, -1};
+    if (a.coreExponent == b.coreExponent) return {a.coreValue<b.coreValue, a.coreValue> b.coreValue, -1};
     int steps = 0;
     auto scientific = [&steps](Value& v) {
         steps = 0;
@@ -530,8 +573,9 @@ ReferenceOrder Reference(Value a, Value b) {
     };
     scientific(a);
     scientific(b);
-    if (a.coreExponent != b.coreExponent) return {a.coreExponent < b.coreExponent, a.coreExponent > b.coreExponent, steps};
-    return {a.coreValue < b.coreValue, a.coreValue > b.coreValue, steps};
+    if (a.coreExponent != b.coreExponent)
+        return {a.coreExponent<b.coreExponent, a.coreExponent> b.coreExponent, steps};
+    return {a.coreValue<b.coreValue, a.coreValue> b.coreValue, steps};
 }
 
 TEST(ValueOrdering, AgreesWithStepByStepScientificFormNearPowersOfTen) {
@@ -599,14 +643,14 @@ TEST(ValueConversion, ToIntWrapsTheProductOfClampedTruncations) {
     };
     const Case cases[] = {
         {Value(1'234, 0), 1'234},
-        {Value(-1'234.9, 0), -1'234},                // toward zero
+        {Value(-1'234.9, 0), -1'234},  // toward zero
         {Value(1'000'000, 3), 1'000'000'000},
-        {Value(3'000, 6), -1'294'967'296},          // 3e9 wraps
-        {Value(5'000, 6), 705'032'704},             // 5e9 wraps
-        {Value(5, 12), 2'147'483'643},              // 10^12 clamps to INT32_MAX, then 5 x that wraps
-        {Value(3e9, 0), 2'147'483'647},             // the mantissa clamps
+        {Value(3'000, 6), -1'294'967'296},  // 3e9 wraps
+        {Value(5'000, 6), 705'032'704},     // 5e9 wraps
+        {Value(5, 12), 2'147'483'643},      // 10^12 clamps to INT32_MAX, then 5 x that wraps
+        {Value(3e9, 0), 2'147'483'647},     // the mantissa clamps
         {Value(-3e9, 0), -2'147'483'647 - 1},
-        {Value(5, -3), 0},                          // 10^-3 truncates to 0
+        {Value(5, -3), 0},  // 10^-3 truncates to 0
         {Value(kNaN, 0), 0},
     };
     for (const Case& c : cases) {
@@ -645,7 +689,7 @@ TEST(ValueConversion, ToFloatMultipliesInSinglePrecision) {
 // ---- display -----------------------------------------------------------------------------------
 
 class ValueDisplay : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { Value::SetGroupSeparator(","); }
 };
 
@@ -692,15 +736,15 @@ TEST_F(ValueDisplay, HalvesRoundAwayFromZero) {
         {2.5, "3", "2.50"},
         {-2.5, "-3", "-2.50"},
         {0.49999999999999994, "0", "0.50"},
-        {-0.4, "0", "-0.40"},      // rounds to zero: no minus sign on a zero
+        {-0.4, "0", "-0.40"},  // rounds to zero: no minus sign on a zero
         {-0.004, "0", "0.00"},
         {-0.0, "0", "0.00"},
-        {0.125, "0", "0.13"},      // exact ties in the second decimal
+        {0.125, "0", "0.13"},  // exact ties in the second decimal
         {0.375, "0", "0.38"},
         {2.625, "3", "2.63"},
         {-0.125, "0", "-0.13"},
         {99.875, "100", "99.88"},
-        {1.005, "1", "1.00"},      // the stored double is just below 1.005
+        {1.005, "1", "1.00"},  // the stored double is just below 1.005
         {0.994, "1", "0.99"},
     };
     for (const Case& c : cases) {
@@ -717,9 +761,15 @@ TEST_F(ValueDisplay, GroupsFourToSevenDigitMantissas) {
         const char* text;
     };
     const Case cases[] = {
-        {999, "999K"},          {1'000, "1,000K"},           {9'999.4, "9,999K"},
-        {9'999.5, "10,000K"},   {12'345, "12,345K"},         {123'456, "123,456K"},
-        {999'999.5, "1,000,000K"}, {1'000'000, "1,000,000K"}, {-123'456'789, "-123,456,789K"},
+        {999, "999K"},
+        {1'000, "1,000K"},
+        {9'999.4, "9,999K"},
+        {9'999.5, "10,000K"},
+        {12'345, "12,345K"},
+        {123'456, "123,456K"},
+        {999'999.5, "1,000,000K"},
+        {1'000'000, "1,000,000K"},
+        {-123'456'789, "-123,456,789K"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mantissa);
@@ -823,19 +873,44 @@ TEST(ValueSuffixTable, ShortScaleNames) {
         const char* name;
     };
     const Case cases[] = {
-        {1, "Thousand"},          {2, "Million"},           {3, "Billion"},
-        {4, "Trillion"},          {5, "Quadrillion"},       {6, "Quintillion"},
-        {7, "Sextillion"},        {8, "Septillion"},        {9, "Octillion"},
-        {10, "Nonillion"},        {11, "Decillion"},        {12, "Undecillion"},
-        {13, "Duodecillion"},     {14, "Tredecillion"},     {15, "Quattuordecillion"},
-        {16, "Quindecillion"},    {17, "Sexdecillion"},     {18, "Septendecillion"},
-        {19, "Octodecillion"},    {20, "Novemdecillion"},   {21, "Vigintillion"},
-        {22, "Unvigintillion"},   {24, "Trevigintillion"},  {30, "Novemvigintillion"},
-        {31, "Trigintillion"},    {41, "Quadragintillion"}, {46, "Quinquadragintillion"},
-        {51, "Quinquagintillion"}, {61, "Sexagintillion"},  {71, "Septuagintillion"},
-        {78, "Septenseptuagintillion"}, {81, "Octogintillion"}, {89, "Octooctogintillion"},
-        {91, "Nonagintillion"},   {100, "Novemnonagintillion"}, {101, "Centillion"},
-        {102, "Uncentillion"},    {103, "Duocentillion"},
+        {1, "Thousand"},
+        {2, "Million"},
+        {3, "Billion"},
+        {4, "Trillion"},
+        {5, "Quadrillion"},
+        {6, "Quintillion"},
+        {7, "Sextillion"},
+        {8, "Septillion"},
+        {9, "Octillion"},
+        {10, "Nonillion"},
+        {11, "Decillion"},
+        {12, "Undecillion"},
+        {13, "Duodecillion"},
+        {14, "Tredecillion"},
+        {15, "Quattuordecillion"},
+        {16, "Quindecillion"},
+        {17, "Sexdecillion"},
+        {18, "Septendecillion"},
+        {19, "Octodecillion"},
+        {20, "Novemdecillion"},
+        {21, "Vigintillion"},
+        {22, "Unvigintillion"},
+        {24, "Trevigintillion"},
+        {30, "Novemvigintillion"},
+        {31, "Trigintillion"},
+        {41, "Quadragintillion"},
+        {46, "Quinquadragintillion"},
+        {51, "Quinquagintillion"},
+        {61, "Sexagintillion"},
+        {71, "Septuagintillion"},
+        {78, "Septenseptuagintillion"},
+        {81, "Octogintillion"},
+        {89, "Octooctogintillion"},
+        {91, "Nonagintillion"},
+        {100, "Novemnonagintillion"},
+        {101, "Centillion"},
+        {102, "Uncentillion"},
+        {103, "Duocentillion"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
@@ -850,8 +925,8 @@ TEST(ValueSuffixTable, GetExponentLooksUpTheRowOfAnExponent) {
         int32_t digits;
     };
     const Case cases[] = {
-        {0, "", 0}, {3, "K", 3}, {5, "K", 3}, {12, "T", 12}, {33, "Dc", 33}, {63, "Vig", 63},
-        {303, "Cen", 303}, {308, "Uncn", 306}, {309, "Ducn", 309},
+        {0, "", 0},      {3, "K", 3},       {5, "K", 3},        {12, "T", 12},      {33, "Dc", 33},
+        {63, "Vig", 63}, {303, "Cen", 303}, {308, "Uncn", 306}, {309, "Ducn", 309},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.exponent);

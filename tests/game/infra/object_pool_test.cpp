@@ -13,7 +13,7 @@ using game::ObjectPoolManager;
 namespace {
 
 class ObjectPoolTest : public ::testing::Test {
-protected:
+  protected:
     World world;
     HeadlessLoop loop{world};
     TemplateRef text = MakeTemplate("Text", [](GameObject&) {});
@@ -47,8 +47,8 @@ TEST_F(ObjectPoolTest, NamesFollowTheCloneRule) {
 }
 
 struct SpawnCase {
-    int idle;            // copies waiting before the spawn
-    bool expectPooled;   // spawn hands out a waiting copy
+    int idle;           // copies waiting before the spawn
+    bool expectPooled;  // spawn hands out a waiting copy
     int idleAfter;
 };
 
@@ -71,8 +71,8 @@ TEST_P(ObjectPoolSpawnTest, OneIdleCopyAlwaysStaysBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ObjectPoolSpawnTest,
-                         ::testing::Values(SpawnCase{0, false, 0}, SpawnCase{1, false, 1}, SpawnCase{2, true, 1},
-                                           SpawnCase{3, true, 2}));
+                         ::testing::Values(SpawnCase{0, false, 0}, SpawnCase{1, false, 1},
+                                           SpawnCase{2, true, 1}, SpawnCase{3, true, 2}));
 
 TEST_F(ObjectPoolTest, ThreeIdleCopiesGiveTwoPooledThenANewOne) {
     std::vector<GameObject*> first;
@@ -108,8 +108,9 @@ TEST_F(ObjectPoolTest, GivingBackWithoutAPoolLogsAndLeavesTheObject) {
     testing_support::LogCapture log;
     GameObject* stray = world.CreateObject("Stray(Clone)");
     EXPECT_FALSE(manager->RemoveObject(stray));
-    EXPECT_TRUE(log.Contains("<color=red>Object Pool Error</color>: Failed to remove object, no object pool "
-                             "exists for object <color=red>Stray</color>"));
+    EXPECT_TRUE(
+        log.Contains("<color=red>Object Pool Error</color>: Failed to remove object, no object pool "
+                     "exists for object <color=red>Stray</color>"));
     EXPECT_TRUE(stray->activeSelf());
     EXPECT_EQ(stray->transform().parent(), nullptr);
 }

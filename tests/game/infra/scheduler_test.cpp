@@ -1,11 +1,12 @@
 // Named timers: first delay, interval, run count, replacement by name, throwing callbacks.
+#include "game/infra/scheduler.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "engine/loop/headless_loop.h"
 #include "engine/scene/world.h"
-#include "game/infra/scheduler.h"
 #include "support/log_capture.h"
 
 using namespace engine;
@@ -14,7 +15,7 @@ using game::Scheduler;
 namespace {
 
 class SchedulerTest : public ::testing::Test {
-protected:
+  protected:
     SchedulerTest() { world.CreateObject("Scheduler")->AddComponent<Scheduler>(); }
     ~SchedulerTest() override {
         for (auto& name : {"a", "b", "poll", "throws", "own"}) Scheduler::Stop(name);
@@ -61,11 +62,13 @@ TEST_F(SchedulerTest, NoLimitRunsUntilStopped) {
 
 TEST_F(SchedulerTest, ReusingANameReplacesTheRunningTimer) {
     std::vector<std::string> who;
-    Scheduler::CreateScheduler("a", 1, -1, 1, [&](const std::any& p) { who.push_back(std::any_cast<std::string>(p)); },
-                               std::string("old"));
+    Scheduler::CreateScheduler(
+        "a", 1, -1, 1, [&](const std::any& p) { who.push_back(std::any_cast<std::string>(p)); },
+        std::string("old"));
     loop.Seconds(1.5);
-    Scheduler::CreateScheduler("a", 1, -1, 1, [&](const std::any& p) { who.push_back(std::any_cast<std::string>(p)); },
-                               std::string("new"));
+    Scheduler::CreateScheduler(
+        "a", 1, -1, 1, [&](const std::any& p) { who.push_back(std::any_cast<std::string>(p)); },
+        std::string("new"));
     loop.Seconds(2.1);
     EXPECT_EQ(who, (std::vector<std::string>{"old", "new", "new"}));
 }

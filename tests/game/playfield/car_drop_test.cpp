@@ -25,7 +25,7 @@ using testing_support::PlayfieldTest;
 namespace {
 
 class CarDropTest : public PlayfieldTest {
-protected:
+  protected:
     // What the player has and is owed, whichever way it is flowing just now.
     double Spendable() const { return field.gc->SpendableCurrency().ToFloat(); }
 

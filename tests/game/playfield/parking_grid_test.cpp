@@ -24,9 +24,13 @@ using testing_support::PlayfieldTest;
 
 namespace {
 
-int IndexOf(const ParkingSpot* spot) { return spot ? spot->ParkingIndex() : -1; }
+int IndexOf(const ParkingSpot* spot) {
+    return spot ? spot->ParkingIndex() : -1;
+}
 
-float ScaleOf(const engine::GameObject& object) { return object.transform().localScale().x; }
+float ScaleOf(const engine::GameObject& object) {
+    return object.transform().localScale().x;
+}
 
 class ParkingGridTest : public PlayfieldTest {};
 
@@ -248,16 +252,17 @@ TEST_P(MergeCheckTest, TwinsOfAMergeableLevelMergeAndNothingElseDoes) {
 }
 
 // The fixture's catalogue has levels 0..7 and two special cars (−1, −2).
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MergeCheckTest,
-    ::testing::Values(MergeCase{"Twins", 3, 3, MergeCase::None, true},
-                      MergeCase{"OtherLevels", 3, 4, MergeCase::None, false},
-                      MergeCase{"TopLevelTwins", 7, 7, MergeCase::None, false},
-                      MergeCase{"GiftWrappedTwin", 2, 2, MergeCase::ParkedGift, false},
-                      MergeCase{"CrateTwin", 2, 2, MergeCase::DraggedCrate, false},
-                      MergeCase{"SpecialTwins", -1, -1, MergeCase::None, true},
-                      MergeCase{"TopSpecialTwins", -2, -2, MergeCase::None, false}),
-    [](const ::testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, MergeCheckTest,
+                         ::testing::Values(MergeCase{"Twins", 3, 3, MergeCase::None, true},
+                                           MergeCase{"OtherLevels", 3, 4, MergeCase::None, false},
+                                           MergeCase{"TopLevelTwins", 7, 7, MergeCase::None, false},
+                                           MergeCase{"GiftWrappedTwin", 2, 2, MergeCase::ParkedGift, false},
+                                           MergeCase{"CrateTwin", 2, 2, MergeCase::DraggedCrate, false},
+                                           MergeCase{"SpecialTwins", -1, -1, MergeCase::None, true},
+                                           MergeCase{"TopSpecialTwins", -2, -2, MergeCase::None, false}),
+                         [](const ::testing::TestParamInfo<MergeCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(ParkingGridTest, AnEmptySpotIsNeverAMergeTarget) {
     Car* dragged = field.PlaceCar(1, 3);

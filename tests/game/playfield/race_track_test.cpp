@@ -34,7 +34,7 @@ namespace {
 constexpr double kLap = 3;  // every level of the fixture laps in 3 s
 
 class RaceTrackTest : public PlayfieldTest {
-protected:
+  protected:
     int FilledArrows() const { return field.indicator->GetFilledArrowCount(); }
     int VisibleArrows() const { return field.indicator->GetActiveArrowLength(); }
     double Lifetime() const { return field.gc->LifetimeEarnings().ToFloat(); }
@@ -60,7 +60,8 @@ TEST_F(RaceTrackTest, DroppedOnTheStartLineACarDrivesOntoTheTrackAndLaps) {
     EXPECT_EQ(field.race->CurrCarsOnTrack(), 1);
     EXPECT_EQ(field.race->trackLimit->text(), "1\n1");
     EXPECT_EQ(FilledArrows(), 1);
-    EXPECT_EQ(field.Arrows().back()->GetComponent<engine::Image>()->sprite(), "arrow_fill") << "filled from the end";
+    EXPECT_EQ(field.Arrows().back()->GetComponent<engine::Image>()->sprite(), "arrow_fill")
+        << "filled from the end";
     EXPECT_TRUE(field.Spot(0)->canRecall);
     EXPECT_TRUE(field.Spot(0)->IsTaken());
     EXPECT_EQ(car->GetCarSprite(), "car_top_2");
@@ -252,7 +253,8 @@ TEST_F(RaceTrackTest, FilledArrowsStayOneBlockAsCarsComeAndGo) {
     field.indicator->EnableFillArrowSprite();
     std::string pattern;
     for (engine::GameObject* arrow : field.Arrows())
-        if (arrow->activeSelf()) pattern += arrow->GetComponent<engine::Image>()->sprite() == "arrow_fill" ? 'F' : '-';
+        if (arrow->activeSelf())
+            pattern += arrow->GetComponent<engine::Image>()->sprite() == "arrow_fill" ? 'F' : '-';
     EXPECT_EQ(pattern, "--FF");
 }
 
@@ -323,7 +325,8 @@ TEST_F(RaceTrackTest, ARestoredRacerEntersAtItsWaypointAndKeepsLapping) {
     field.Settle();
     car->randomWaypoint = 3;
     car->HandleRaceStart(true);
-    EXPECT_LT(engine::Vec2::Distance(car->transform().position().xy(), field.race->GetRacePoint(3).xy()), 1e-3f)
+    EXPECT_LT(engine::Vec2::Distance(car->transform().position().xy(), field.race->GetRacePoint(3).xy()),
+              1e-3f)
         << "it enters on its race point";
     EXPECT_TRUE(field.race->CheckIfActiveRacer(car));
     EXPECT_EQ(car->CurrRacePoint(), 3);
