@@ -299,7 +299,8 @@ TEST_F(CoreLoop, AFreeCarArrivesWrappedUncountedAndOpensWhenTapped) {
 TEST_F(CoreLoop, UnknownCommandsAndBadTargetsAnswerErrors) {
     Start();
     EXPECT_EQ(Run("fly", true).text, "error: unknown command 'fly' (try help)");
-    EXPECT_EQ(Run("tap spot:9", true).text, "error: spot 9 has no car");
+    EXPECT_EQ(Run("tap spot:3", true).text, "error: spot 3 has no car");
+    EXPECT_EQ(Run("tap spot:9", true).text, "error: spot 9 is locked");
     EXPECT_EQ(Run("tap spot:99", true).text, "error: there is no parking spot 99");
     EXPECT_EQ(Run("drag spot:0", true).text,
               "error: drag needs a car and a target, such as: drag spot:0 spot:1");
