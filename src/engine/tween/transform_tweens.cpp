@@ -23,10 +23,10 @@ TweenHandle Make(Transform& t, Get get, Set set, V end, float duration) {
 }
 
 TweenHandle Vibrate(Transform& t, VibrateTween::Read read, VibrateTween::Write write,
-                    std::vector<Vec3> offsets, float duration) {
+                    std::vector<Vec3> offsets, float duration, bool proportional = false) {
     return AddTween(TweensOf(t),
                     std::make_unique<VibrateTween>(&t.gameObject(), std::move(read), std::move(write),
-                                                   std::move(offsets), duration));
+                                                   std::move(offsets), duration, proportional));
 }
 
 }  // namespace
@@ -175,7 +175,7 @@ TweenHandle DOShakeScale(Transform& transform, float duration, float strength, i
     return Vibrate(
         transform, ReadScale(o), WriteScale(o),
         ShakeOffsets(duration, {strength, strength, 0}, vibrato, randomness, fadeOut, Random::Shared()),
-        duration);
+        duration, true);
 }
 
 TweenHandle DOShakeRotation(Transform& transform, float duration, float degrees, int vibrato,
@@ -195,7 +195,7 @@ TweenHandle DOPunchPosition(Transform& transform, Vec3 punch, float duration, in
 TweenHandle DOPunchScale(Transform& transform, Vec3 punch, float duration, int vibrato, float elasticity) {
     GameObject* o = &transform.gameObject();
     return Vibrate(transform, ReadScale(o), WriteScale(o), PunchOffsets(punch, duration, vibrato, elasticity),
-                   duration);
+                   duration, true);
 }
 
 TweenHandle DOPunchRotation(Transform& transform, float degrees, float duration, int vibrato,

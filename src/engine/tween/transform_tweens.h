@@ -34,7 +34,9 @@ TweenHandle DORotateZ(Transform& transform, float degrees, float duration,
 TweenHandle DOLocalRotateZ(Transform& transform, float degrees, float duration,
                            RotateMode mode = RotateMode::Shortest);
 
-// World position in x/y; see ShakeOffsets (vibrate_tween.h) for vibrato and randomness.
+// World position in x/y; see ShakeOffsets (vibrate_tween.h) for vibrato and randomness. A shake or
+// punch of the scale is a share of the object's own scale (0.2: a fifth bigger), so it looks the
+// same on a sprite at scale 1 and on a world canvas at scale 0.01.
 TweenHandle DOShakePosition(Transform& transform, float duration, float strength = 1, int vibrato = 10,
                             float randomness = 90, bool fadeOut = true);
 TweenHandle DOShakeScale(Transform& transform, float duration, float strength = 1, int vibrato = 10,

@@ -14,11 +14,13 @@ int SwingCount(float duration, int vibrato) {
 
 }  // namespace
 
-VibrateTween::VibrateTween(Object* target, Read read, Write write, std::vector<Vec3> offsets, float duration)
+VibrateTween::VibrateTween(Object* target, Read read, Write write, std::vector<Vec3> offsets, float duration,
+                           bool proportional)
     : Tween(target, duration),
       read_(std::move(read)),
       write_(std::move(write)),
-      offsets_(std::move(offsets)) {
+      offsets_(std::move(offsets)),
+      proportional_(proportional) {
     SetEase(Ease::Linear);
     if (offsets_.empty() || !(offsets_.back() == Vec3{})) offsets_.push_back({});
 }
@@ -29,7 +31,7 @@ void VibrateTween::Apply(float share) {
     size_t k = std::min(static_cast<size_t>(at), offsets_.size() - 1);
     Vec3 from = k == 0 ? Vec3{} : offsets_[k - 1];
     Vec3 offset = share >= 1 ? offsets_.back() : Vec3::Lerp(from, offsets_[k], at - static_cast<float>(k));
-    write_(origin_ + offset);
+    write_(origin_ + (proportional_ ? Vec3::Scale(offset, origin_) : offset));
 }
 
 std::vector<Vec3> ShakeOffsets(float duration, Vec3 strength, int vibrato, float randomness, bool fadeOut,

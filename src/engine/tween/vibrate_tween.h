@@ -17,7 +17,9 @@ class VibrateTween : public Tween {
     using Write = std::function<void(Vec3)>;
 
     // offsets: the keyframes after the start (which is no offset); the last should be zero.
-    VibrateTween(Object* target, Read read, Write write, std::vector<Vec3> offsets, float duration);
+    // proportional: each offset is a share of the start value, axis by axis (a scale).
+    VibrateTween(Object* target, Read read, Write write, std::vector<Vec3> offsets, float duration,
+                 bool proportional = false);
 
   protected:
     void Startup() override { origin_ = read_(); }
@@ -27,6 +29,7 @@ class VibrateTween : public Tween {
     Read read_;
     Write write_;
     std::vector<Vec3> offsets_;
+    bool proportional_;
     Vec3 origin_{};
 };
 

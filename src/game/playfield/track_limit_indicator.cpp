@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/animation_by_id.h"
+#include "engine/tween/tween_animation.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -30,6 +31,18 @@ constexpr int kLastLevelWithNewPlaces = 10;
 
 bool Visible(const engine::Image* arrow) {
     return arrow && arrow->gameObject().activeSelf();
+}
+
+constexpr const char* kSignPops[] = {"AddedCarToTrack", "RemovedCarFromTrack"};
+
+// Both pops of the sign swing its scale about the size it had when each first played. One
+// started while the other swings would take that swing for the sign's size and leave the sign
+// there, so every pop is put back to its start first.
+void PopSign(engine::GameObject& sign, const char* pop) {
+    for (engine::TweenAnimation* animation : sign.GetComponents<engine::TweenAnimation>())
+        for (const char* id : kSignPops)
+            if (animation->awake() && animation->id() == id) animation->DORewind();
+    engine::DORestartById(sign, pop);
 }
 
 }  // namespace
@@ -130,7 +143,7 @@ void TrackLimitIndicator::HandleSignChange(bool addCar) {
     engine::GameObject* sign = bonusEarningsSign ? &bonusEarningsSign->gameObject() : nullptr;
     engine::ParticleSystem* signParticles =
         sign ? sign->GetComponentInChildren<engine::ParticleSystem>(true) : nullptr;
-    if (sign) engine::DORestartById(*sign, addCar ? "AddedCarToTrack" : "RemovedCarFromTrack");
+    if (sign) PopSign(*sign, addCar ? kSignPops[0] : kSignPops[1]);
     if (fullTrack) {
         world().Service<engine::Sound>().Play("sfx_open_gift");
         if (signParticles) signParticles->Play();

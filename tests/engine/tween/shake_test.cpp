@@ -64,6 +64,37 @@ TEST_F(ShakeTest, APunchSpringsBackToTheScaleItHad) {
     EXPECT_EQ(car.transform().localScale(), (Vec3{1.3f, 1.3f, 1}));
 }
 
+TEST_F(ShakeTest, AScalePunchOrShakeIsAShareOfTheObjectsOwnScale) {
+    struct Case {
+        float own, punch;
+    };
+    // A sprite at full size, and a world canvas at a hundredth of it, punched out and in.
+    for (Case c : {Case{1, 0.2f}, Case{0.01f, 0.2f}, Case{0.01f, -0.15f}}) {
+        car.transform().SetLocalScale({c.own, c.own, 1});
+        DOPunchScale(car.transform(), {c.punch, c.punch, 0}, 0.3f, 10, 1);
+        float lowest = c.own, highest = c.own;
+        for (int i = 0; i < 19; ++i) {
+            loop.Frames(1);
+            lowest = std::min(lowest, car.transform().localScale().x);
+            highest = std::max(highest, car.transform().localScale().x);
+            EXPECT_EQ(car.transform().localScale().z, 1) << "the axis without a punch stays";
+        }
+        float towards = c.punch > 0 ? highest : lowest, away = c.punch > 0 ? lowest : highest;
+        EXPECT_NEAR(towards, c.own * (1 + c.punch), c.own * 0.03f) << c.own << " " << c.punch;
+        EXPECT_LE(std::abs(away - c.own), c.own * std::abs(c.punch)) << c.own << " " << c.punch;
+        EXPECT_EQ(car.transform().localScale(), (Vec3{c.own, c.own, 1}));
+    }
+    car.transform().SetLocalScale({0.01f, 0.01f, 1});
+    DOShakeScale(car.transform(), 0.3f, 0.5f);
+    float highest = 0;
+    for (int i = 0; i < 19; ++i) {
+        loop.Frames(1);
+        highest = std::max(highest, car.transform().localScale().x);
+    }
+    EXPECT_GT(highest, 0.01f);
+    EXPECT_LE(highest, 0.015f + 1e-6f);
+}
+
 TEST_F(ShakeTest, ARotationShakeReturnsToItsAngle) {
     car.transform().SetLocalRotationZ(30);
     DOShakeRotation(car.transform(), 0.5f, 15);

@@ -3,6 +3,7 @@
 // and the camera fit to tall screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/render/camera.h"
@@ -207,6 +208,32 @@ TEST_F(RaceTrackTest, TheGaugeShowsOneArrowPerPlaceAndItsColumnGrows) {
 
     field.race->SetMaxCarsOnTrack(2);
     EXPECT_EQ(VisibleArrows(), 6) << "arrows once shown stay";
+}
+
+TEST_F(RaceTrackTest, TheBonusSignPopsAroundItsOwnSizeAndComesBackToIt) {
+    // The sign lives on a world canvas, at a hundredth of the size of a sprite.
+    engine::Transform& sign = field.indicator->bonusEarningsSign->transform();
+    constexpr float kOwn = 0.008f;
+    sign.SetLocalScale({kOwn, kOwn, 1});
+    float smallest = kOwn, largest = kOwn;
+    auto play = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            field.loop.Frames(1);
+            smallest = std::min(smallest, sign.localScale().x);
+            largest = std::max(largest, sign.localScale().x);
+        }
+    };
+    field.race->SetMaxCarsOnTrack(3);  // a level-up pops it
+    Car* car = field.PlaceCar(0, 0);
+    field.Settle();
+    ASSERT_TRUE(field.DragCarTo(*car, *field.startLine));  // so does a race start
+    play(2);
+    field.Spot(0)->RecallCar();  // and a recall, while the start's pop still runs
+    play(60);
+    EXPECT_GT(smallest, kOwn * 0.75f) << "never shrunk away, never mirrored";
+    EXPECT_LT(largest, kOwn * 1.25f) << "never blown up over the field";
+    EXPECT_FLOAT_EQ(sign.localScale().x, kOwn);
+    EXPECT_FLOAT_EQ(sign.localScale().y, kOwn);
 }
 
 TEST_F(RaceTrackTest, OnePlaceFilledIsNeverAFullTrack) {
