@@ -570,8 +570,10 @@ void Car::SetIsRacing(bool racing) {
             if (gc) TR->startColor = TR->endColor = gc->GetCarColorByLevel(carLevel);
         }
         PlayParticles(spriteChangeParticles);
-    } else {
-        if (TR) TR->emitting = false;
+    } else if (TR) {
+        // The ribbon goes with the car: left to age out, its tail would stay on the track.
+        TR->emitting = false;
+        TR->Clear();
     }
     // The pulse runs from full size: one still under way (a car recalled the moment it was sent
     // off) would otherwise be taken as the size to come back to, and the car would stay at zero.

@@ -132,6 +132,8 @@ TEST_F(RaceTrackTest, RecallBringsTheCarHomeAndFreesItsPlace) {
     EXPECT_NEAR(field.gc->CurrencyPerLap().ToFloat(), 0, 1e-6);
     EXPECT_EQ(car->GetCarSprite(), "car_iso_1");
     EXPECT_FLOAT_EQ(car->transform().rotationZ(), 0.0f);
+    EXPECT_FALSE(car->TR->emitting);
+    EXPECT_TRUE(car->TR->points().empty()) << "no stub of its trail stays on the track";
 
     field.Settle(2);
     engine::Vec3 home = field.Spot(0)->transform().position();
