@@ -3,23 +3,14 @@
 // `Ad` component: no rewarded video is ever available and event reports go nowhere.
 #include <string>
 
-#include "engine/scene/component.h"
+#include "engine/scene/scene_singleton.h"
 
 namespace game {
 
-class Ad : public engine::Component {
+class Ad : public engine::SceneSingleton<Ad, engine::InstancePolicy::Overwrite> {
   public:
-    static Ad* Instance;
-
     bool RewardAdIsAvailable() const { return false; }
-
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
 };
-
-inline Ad* Ad::Instance = nullptr;
 
 // What callers ask before offering a video: is there an `Ad` and does it have a video ready?
 inline bool RewardedVideoAvailable() {

@@ -4,14 +4,12 @@
 // runs) and no video request is ever made.
 #include <functional>
 
-#include "engine/scene/component.h"
+#include "engine/scene/scene_singleton.h"
 
 namespace game {
 
-class TQ_AdController : public engine::Component {
+class TQ_AdController : public engine::SceneSingleton<TQ_AdController> {
   public:
-    static TQ_AdController* Instance;
-
     float currHypermodeDuration = 0;
     bool withHypermodeAnimation = true;
 
@@ -23,15 +21,6 @@ class TQ_AdController : public engine::Component {
     // What the game controller asks, with or without a controller in the scene.
     static bool SpeedUpCanStart() { return !Instance || Instance->CanUseHyperMode(); }
     static float SpeedUpSecondsLeft() { return Instance ? Instance->currHypermodeDuration : 0; }
-
-    void Awake() override {
-        if (!Instance) Instance = this;
-    }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
 };
-
-inline TQ_AdController* TQ_AdController::Instance = nullptr;
 
 }  // namespace game

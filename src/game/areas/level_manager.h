@@ -4,15 +4,13 @@
 // particular reason.
 #include <string>
 
-#include "engine/scene/component.h"
+#include "engine/scene/scene_singleton.h"
 #include "game/areas/notification_reason.h"
 
 namespace game {
 
-class LevelManager : public engine::Component {
+class LevelManager : public engine::SceneSingleton<LevelManager> {
   public:
-    static LevelManager* Instance;
-
     bool ExtraLevelsEnabled = false;
 
     static bool ExtraLevelsActive() { return Instance && Instance->ExtraLevelsEnabled; }
@@ -23,15 +21,6 @@ class LevelManager : public engine::Component {
     // The analytics name of the area of this scene; empty for an area without one.
     static std::string AnalyticsNameFor(const std::string& /*sceneName*/) { return {}; }
     void OnFocusChanged(bool /*focus*/) {}
-
-    void Awake() override {
-        if (!Instance) Instance = this;
-    }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
 };
-
-inline LevelManager* LevelManager::Instance = nullptr;
 
 }  // namespace game

@@ -16,8 +16,6 @@
 
 namespace game {
 
-GameController* GameController::Instance = nullptr;
-
 namespace {
 
 std::string FloatText(float value) {
@@ -28,8 +26,7 @@ std::string FloatText(float value) {
 
 }  // namespace
 
-void GameController::Awake() {
-    if (!Instance) Instance = this;
+void GameController::OnAwake() {
     m_VIPDiscountTime = Device::Clock().Now();
     world().application().targetFrameRate = 60;
     world().application().screenNeverSleeps = true;
@@ -66,9 +63,8 @@ void GameController::Start() {
     CreditTimeAway();
 }
 
-void GameController::OnDestroy() {
+void GameController::OnDestroying() {
     sceneLoadedConnection_.Disconnect();
-    if (Instance == this) Instance = nullptr;
 }
 
 void GameController::RegisterOnVIPChecked(std::function<void()> callback) {

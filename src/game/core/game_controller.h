@@ -9,8 +9,8 @@
 
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
-#include "engine/scene/component.h"
 #include "engine/scene/object_template.h"
+#include "engine/scene/scene_singleton.h"
 #include "engine/tween/tween_handle.h"
 #include "game/areas/notification_reason.h"
 #include "game/core/value.h"
@@ -29,10 +29,8 @@ namespace game {
 class Car;
 class ParkingSpot;
 
-class GameController : public engine::Component {
+class GameController : public engine::SceneSingleton<GameController> {
   public:
-    static GameController* Instance;
-
     // ---- tuning (scene data; these defaults hold when the scene sets nothing) ----
     float priceMultiplier = 1.07f;
     float shopMultiplier = 1.15f;
@@ -227,10 +225,10 @@ class GameController : public engine::Component {
     void SpawnParadiseCars();
 
     // ---- engine callbacks ----
-    void Awake() override;
+    void OnAwake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
+    void OnDestroying() override;
     void OnApplicationQuit() override;
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationPause(bool paused) override;

@@ -5,21 +5,10 @@
 
 namespace game {
 
-ObjectPoolManager* ObjectPoolManager::_instance = nullptr;
-
 ObjectPoolManager* ObjectPoolManager::Instance() {
-    if (_instance) return _instance;
+    if (SceneSingleton::Instance) return SceneSingleton::Instance;
     engine::World& world = *engine::World::Current();
     return world.CreateObject("ObjectPoolManager")->AddComponent<ObjectPoolManager>();
-}
-
-// A manager placed in the scene takes over from an automatic one the moment it wakes.
-void ObjectPoolManager::Awake() {
-    _instance = this;
-}
-
-void ObjectPoolManager::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
 }
 
 std::string ObjectPoolManager::GetObjectPoolName(const std::string& objectName) {

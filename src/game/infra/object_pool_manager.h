@@ -4,15 +4,17 @@
 #include <map>
 #include <string>
 
-#include "engine/scene/component.h"
 #include "engine/scene/object_template.h"
+#include "engine/scene/scene_singleton.h"
 #include "game/infra/object_pool.h"
 
 namespace game {
 
-class ObjectPoolManager : public engine::Component {
+class ObjectPoolManager
+    : public engine::SceneSingleton<ObjectPoolManager, engine::InstancePolicy::Overwrite> {
   public:
-    // The live manager; one is made on an object of its own when there is none.
+    // The live manager; one is made on an object of its own when there is none. (It hides the
+    // slot the base fills, `SceneSingleton::Instance`.)
     static ObjectPoolManager* Instance();
 
     void PreloadObject(const engine::TemplateRef& objectToPreload, int preloadAmount, float spawnTime);
@@ -27,15 +29,11 @@ class ObjectPoolManager : public engine::Component {
     ObjectPool* FindPool(const std::string& poolName);
     const std::map<std::string, ObjectPool>& ActiveObjectPools() const { return activeObjectPools; }
 
-    void Awake() override;
-    void OnDestroy() override;
-
   private:
     engine::Routine PreloadRoutine(engine::TemplateRef objectToPreload, std::string poolName, int amount,
                                    float spawnTime);
     engine::Routine RemoveLater(engine::Ref<engine::GameObject> object, float time);
 
-    static ObjectPoolManager* _instance;
     std::map<std::string, ObjectPool> activeObjectPools;
 };
 

@@ -7,8 +7,6 @@
 
 namespace game {
 
-Scheduler* Scheduler::Instance = nullptr;
-
 std::map<std::string, std::shared_ptr<SchedulerData>>& Scheduler::schedulers() {
     static std::map<std::string, std::shared_ptr<SchedulerData>> registry;
     return registry;
@@ -43,14 +41,6 @@ engine::Routine SchedulerData::RunFunction() {
         }
         co_await engine::Seconds(timeInterval);
     }
-}
-
-void Scheduler::Awake() {
-    Instance = this;
-}
-
-void Scheduler::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 std::shared_ptr<SchedulerData> Scheduler::CreateScheduler(const std::string& name, float startInterval,

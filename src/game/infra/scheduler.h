@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/component.h"
+#include "engine/scene/scene_singleton.h"
 
 namespace game {
 
@@ -30,19 +30,14 @@ class SchedulerData : public std::enable_shared_from_this<SchedulerData> {
     engine::Routine RunFunction();
 };
 
-class Scheduler : public engine::Component {
+class Scheduler : public engine::SceneSingleton<Scheduler, engine::InstancePolicy::Overwrite> {
   public:
-    static Scheduler* Instance;
-
     // Null (and the error line "The name is illegal") when the name is empty.
     static std::shared_ptr<SchedulerData> CreateScheduler(const std::string& name, float startInterval,
                                                           int runCount, float timeInterval,
                                                           SchedulerCallback callback, std::any param = {});
     static void Stop(const std::string& name);
     static const std::map<std::string, std::shared_ptr<SchedulerData>>& Schedulers() { return schedulers(); }
-
-    void Awake() override;
-    void OnDestroy() override;
 
   private:
     static std::map<std::string, std::shared_ptr<SchedulerData>>& schedulers();

@@ -14,8 +14,6 @@
 
 namespace game {
 
-ParkingController* ParkingController::Instance = nullptr;
-
 namespace {
 
 // A spot is unlocked exactly while its object is active.
@@ -30,15 +28,10 @@ engine::GameObject* MergeMarker(const ParkingSpot& spot) {
 
 }  // namespace
 
-void ParkingController::Awake() {
-    if (!Instance) Instance = this;
+void ParkingController::OnAwake() {
     HideAvailableSpots();
     for (size_t i = 0; i < parkingSpots.size(); ++i)
         if (ParkingSpot* spot = parkingSpots[i].get()) spot->SetParkingIndex(static_cast<int>(i));
-}
-
-void ParkingController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 std::vector<ParkingSpot*> ParkingController::GetParkingSpots() const {

@@ -3,7 +3,7 @@
 // spots whose car can take the dragged car, and totals the income of the racing cars.
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/scene/scene_singleton.h"
 #include "game/core/value.h"
 
 namespace engine {
@@ -16,10 +16,8 @@ namespace game {
 class Car;
 class ParkingSpot;
 
-class ParkingController : public engine::Component {
+class ParkingController : public engine::SceneSingleton<ParkingController> {
   public:
-    static ParkingController* Instance;
-
     std::vector<engine::Ref<ParkingSpot>> parkingSpots;  // in grid order, row by row
     engine::Ref<engine::ParticleSystem> hypermodeParticles;
     engine::Ref<engine::GameObject> hypermodeAnimation;
@@ -41,8 +39,7 @@ class ParkingController : public engine::Component {
     Value GetCurrentTotalCurrencyPerSecondIgnoreHyper() const;
     void SetHypermode(bool on);
 
-    void Awake() override;
-    void OnDestroy() override;
+    void OnAwake() override;
 };
 
 }  // namespace game

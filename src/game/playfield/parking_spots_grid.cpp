@@ -7,8 +7,6 @@
 
 namespace game {
 
-ParkingSpotsGrid* ParkingSpotsGrid::Instance = nullptr;
-
 namespace {
 
 constexpr int kSpotsPerRow = 3;
@@ -27,13 +25,8 @@ void PopIn(engine::Transform& row, float scale) {
 
 }  // namespace
 
-void ParkingSpotsGrid::Awake() {
-    if (!Instance) Instance = this;
+void ParkingSpotsGrid::OnAwake() {
     rectTransform = gameObject().GetComponent<engine::RectTransform>();
-}
-
-void ParkingSpotsGrid::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void ParkingSpotsGrid::CheckVerticalTileCount() {

@@ -3,7 +3,7 @@
 // spots in again, smaller in full rows.
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/scene/scene_singleton.h"
 
 namespace engine {
 class GameObject;
@@ -12,9 +12,8 @@ class RectTransform;
 
 namespace game {
 
-class ParkingSpotsGrid : public engine::Component {
+class ParkingSpotsGrid : public engine::SceneSingleton<ParkingSpotsGrid> {
   public:
-    static ParkingSpotsGrid* Instance;
     // Spots of a full row are drawn at this size; spots of a row still filling up at 1.
     static constexpr float kFullRowScale = 0.75f;
 
@@ -25,8 +24,7 @@ class ParkingSpotsGrid : public engine::Component {
     void CheckHorizontalTileCount();
     int GetActiveChildCountRow(int row) const;
 
-    void Awake() override;
-    void OnDestroy() override;
+    void OnAwake() override;
 };
 
 }  // namespace game

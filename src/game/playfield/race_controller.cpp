@@ -12,15 +12,8 @@
 
 namespace game {
 
-RaceController* RaceController::Instance = nullptr;
-
-void RaceController::Awake() {
-    if (!Instance) Instance = this;
+void RaceController::OnAwake() {
     WriteTrackLimit();
-}
-
-void RaceController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void RaceController::WriteTrackLimit() {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/scene/component.h"
+#include "engine/scene/scene_singleton.h"
 
 namespace engine {
 class GameObject;
@@ -14,9 +14,8 @@ namespace game {
 
 class Car;
 
-class RaceController : public engine::Component {
+class RaceController : public engine::SceneSingleton<RaceController> {
   public:
-    static RaceController* Instance;
     static constexpr int kMaxPlaces = 10;
 
     std::vector<engine::Ref<engine::GameObject>> racePoints;  // in driving order
@@ -42,8 +41,7 @@ class RaceController : public engine::Component {
     bool CheckIfActiveRacer(const Car* car) const;
     Car* GetFirstActiveRacer() const;
 
-    void Awake() override;
-    void OnDestroy() override;
+    void OnAwake() override;
 
   private:
     void WriteTrackLimit();

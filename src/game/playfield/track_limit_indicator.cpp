@@ -16,8 +16,6 @@
 
 namespace game {
 
-TrackLimitIndicator* TrackLimitIndicator::Instance = nullptr;
-
 namespace {
 
 constexpr int kArrowsKeepingAspect = 5;
@@ -47,16 +45,8 @@ void PopSign(engine::GameObject& sign, const char* pop) {
 
 }  // namespace
 
-void TrackLimitIndicator::Awake() {
-    if (!Instance) Instance = this;
-}
-
 void TrackLimitIndicator::Start() {
     InitArrows();
-}
-
-void TrackLimitIndicator::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void TrackLimitIndicator::InitArrows() {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/scene/scene_singleton.h"
 
 namespace engine {
 class GameObject;
@@ -15,10 +15,8 @@ class Text;
 
 namespace game {
 
-class TrackLimitIndicator : public engine::Component {
+class TrackLimitIndicator : public engine::SceneSingleton<TrackLimitIndicator> {
   public:
-    static TrackLimitIndicator* Instance;
-
     engine::Ref<engine::RectTransform> verticalLayout;
     std::string arrowFill;
     std::string arrowEmpty;
@@ -45,9 +43,7 @@ class TrackLimitIndicator : public engine::Component {
     void SetVerticalLayoutHeight();
     void HandleSignChange(bool addCar);
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 };
 
 }  // namespace game

@@ -3,25 +3,14 @@
 // the car it holds.
 #include <functional>
 
-#include "engine/scene/component.h"
+#include "engine/scene/scene_singleton.h"
 
 namespace game {
 
-class FanPaiPopupController : public engine::Component {
+class FanPaiPopupController : public engine::SceneSingleton<FanPaiPopupController> {
   public:
-    static FanPaiPopupController* Instance;
-
     // Answers with the car level the crate turns into.
     void Show(int bestLevel, std::function<void(int level)> answer) { answer(bestLevel); }
-
-    void Awake() override {
-        if (!Instance) Instance = this;
-    }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
 };
-
-inline FanPaiPopupController* FanPaiPopupController::Instance = nullptr;
 
 }  // namespace game

@@ -12,16 +12,9 @@
 
 namespace game {
 
-InformationPopupController* InformationPopupController::Instance = nullptr;
-
-void InformationPopupController::Awake() {
-    if (!Instance) Instance = this;
+void InformationPopupController::OnAwake() {
     // Never deactivated: it waits out of view, transparent, until the first notice.
     transform().SetPosition({10, 0, 0});
-}
-
-void InformationPopupController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 engine::CanvasGroup* InformationPopupController::Group() {

@@ -5,7 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
-#include "engine/scene/component.h"
+#include "engine/scene/scene_singleton.h"
 #include "engine/tween/tween_handle.h"
 
 namespace engine {
@@ -15,9 +15,8 @@ class Text;
 
 namespace game {
 
-class InformationPopupController : public engine::Component {
+class InformationPopupController : public engine::SceneSingleton<InformationPopupController> {
   public:
-    static InformationPopupController* Instance;
     static constexpr float kShowSeconds = 0.75f;
     static constexpr float kFadeSeconds = 0.25f;
     static constexpr engine::Vec3 kShownScale{0.005f, 0.005f, 0.01f};
@@ -42,8 +41,7 @@ class InformationPopupController : public engine::Component {
         if (Instance) Instance->ShowNotification(text);
     }
 
-    void Awake() override;
-    void OnDestroy() override;
+    void OnAwake() override;
 
   private:
     engine::CanvasGroup* Group();

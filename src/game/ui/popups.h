@@ -5,43 +5,28 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/scene/scene_singleton.h"
 
 namespace game {
 
-template <class T>
-class PopupSingleton : public engine::Component {
-  public:
-    static T* Instance;
-    void Awake() override {
-        if (!Instance) Instance = static_cast<T*>(this);
-    }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
-};
-
-template <class T>
-T* PopupSingleton<T>::Instance = nullptr;
-
-class UnlockPopupController : public PopupSingleton<UnlockPopupController> {
+class UnlockPopupController : public engine::SceneSingleton<UnlockPopupController> {
   public:
     void ShowUnlockObject(const std::string& /*sprite*/, bool /*showAfterUnlockCar*/, bool /*area*/) {}
 };
 
-class UpgradeCarPopup : public PopupSingleton<UpgradeCarPopup> {
+class UpgradeCarPopup : public engine::SceneSingleton<UpgradeCarPopup> {
   public:
     int prevPurchased = 0;
     void ShowUpgradeCar(const std::string& /*sprite*/) {}
 };
 
-class VideoFreePopupController : public PopupSingleton<VideoFreePopupController> {
+class VideoFreePopupController : public engine::SceneSingleton<VideoFreePopupController> {
   public:
     void ShowVideoFree(int /*carLevel*/) {}
 };
 
 // The level-up popup of the areas.
-class LevelPopupController : public PopupSingleton<LevelPopupController> {
+class LevelPopupController : public engine::SceneSingleton<LevelPopupController> {
   public:
     void ShowLevelUp(int /*level*/) {}
 };

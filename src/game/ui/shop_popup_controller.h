@@ -3,13 +3,12 @@
 // would sell, which follows from the highest unlocked level whether or not the shop is open.
 #include <algorithm>
 
-#include "engine/scene/component.h"
+#include "engine/scene/scene_singleton.h"
 
 namespace game {
 
-class ShopPopupController : public engine::Component {
+class ShopPopupController : public engine::SceneSingleton<ShopPopupController> {
   public:
-    static ShopPopupController* Instance;
     static constexpr int kDefaultCarsBelowHighestLevel = 4;
 
     int carsBelowHighestLevel = kDefaultCarsBelowHighestLevel;
@@ -20,15 +19,6 @@ class ShopPopupController : public engine::Component {
         int below = Instance ? Instance->carsBelowHighestLevel : kDefaultCarsBelowHighestLevel;
         return std::clamp(highestUnlockedLevel - below, 0, rowCount);
     }
-
-    void Awake() override {
-        if (!Instance) Instance = this;
-    }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
 };
-
-inline ShopPopupController* ShopPopupController::Instance = nullptr;
 
 }  // namespace game

@@ -2,16 +2,14 @@
 // The new-player tutorial. To the rest of the game it is running exactly while its object is
 // active, and then only the actions of its current step are allowed. The guided steps themselves
 // come later; until then no scene has a tutorial and every action is allowed.
-#include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene_singleton.h"
 #include "game/ui/tutorial_stage.h"
 
 namespace game {
 
-class TutorialController : public engine::Component {
+class TutorialController : public engine::SceneSingleton<TutorialController> {
   public:
-    static TutorialController* Instance;
-
     TutorialStage tutStage = TutorialStage::Buy;
     TutorialStage TutStage() const { return tutStage; }
 
@@ -19,15 +17,6 @@ class TutorialController : public engine::Component {
     static bool IsRunning() { return Instance && Instance->gameObject().activeInHierarchy(); }
     // On screen at a step other than `stage`.
     static bool RunningOtherThan(TutorialStage stage) { return IsRunning() && Instance->tutStage != stage; }
-
-    void Awake() override {
-        if (!Instance) Instance = this;
-    }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
 };
-
-inline TutorialController* TutorialController::Instance = nullptr;
 
 }  // namespace game
