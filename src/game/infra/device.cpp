@@ -5,51 +5,127 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "platform/ad_network.h"
+#include "platform/analytics.h"
 #include "platform/clock.h"
+#include "platform/haptics.h"
+#include "platform/local_notifications.h"
 #include "platform/preferences.h"
+#include "platform/reachability.h"
+#include "platform/store_opener.h"
+#include "platform/translator.h"
 
 namespace game {
 namespace {
 
 const DeviceServices* g_installed = nullptr;
 
-// A run that forgot to install its services still plays, with a clock and a throw-away store.
+// The outside services of a device that has none of them.
+struct Absent {
+    platform::NullAdNetwork adNetwork;
+    platform::NullAnalytics analytics;
+    platform::NullLocalNotifications notifications;
+    platform::NullHaptics haptics;
+    platform::EnglishTranslator translator;
+    platform::NullReachability reachability;
+    platform::NullStoreOpener storeOpener;
+};
+
+Absent& absent() {
+    static Absent services;
+    return services;
+}
+
+// A run that forgot to install its preferences and clock still plays, with a clock and a
+// throw-away store.
 struct Fallback {
     std::filesystem::path folder;
     platform::SystemClock clock;
     std::unique_ptr<platform::Preferences> preferences;
-    DeviceServices services;
 
     Fallback() {
         folder = std::filesystem::temp_directory_path() / ("carmerge-unsaved-" + std::to_string(getpid()));
         std::error_code ignored;
         std::filesystem::create_directories(folder, ignored);
         preferences = std::make_unique<platform::Preferences>(folder);
-        services = {preferences.get(), &clock, folder};
         engine::Log::Error("No device services installed: settings go to " + folder.string() +
                            " and are not kept");
     }
 };
 
+Fallback& fallback() {
+    static Fallback services;
+    return services;
+}
+
+// The services of a device with no scope installed.
+const DeviceServices& Bare() {
+    static const DeviceServices bare = [] {
+        Absent& a = absent();
+        return DeviceServices{nullptr,         nullptr,          {},         &a.adNetwork,
+                              &a.analytics,    &a.notifications, &a.haptics, &a.translator,
+                              &a.reachability, &a.storeOpener};
+    }();
+    return bare;
+}
+
+template <class T>
+void Inherit(T*& service, T* outer) {
+    if (!service) service = outer;
+}
+
 }  // namespace
 
 const DeviceServices& Device::Current() {
-    if (g_installed) return *g_installed;
-    static Fallback fallback;
-    return fallback.services;
+    return g_installed ? *g_installed : Bare();
 }
 
 platform::Preferences& Device::Preferences() {
-    return *Current().preferences;
+    platform::Preferences* installed = Current().preferences;
+    return installed ? *installed : *fallback().preferences;
 }
 platform::Clock& Device::Clock() {
-    return *Current().clock;
+    platform::Clock* installed = Current().clock;
+    return installed ? *installed : fallback().clock;
 }
 const std::filesystem::path& Device::DataFolder() {
-    return Current().dataFolder;
+    const std::filesystem::path& installed = Current().dataFolder;
+    return installed.empty() ? fallback().folder : installed;
+}
+platform::AdNetwork& Device::AdNetwork() {
+    return *Current().adNetwork;
+}
+platform::Analytics& Device::Analytics() {
+    return *Current().analytics;
+}
+platform::LocalNotifications& Device::Notifications() {
+    return *Current().notifications;
+}
+platform::Haptics& Device::Haptics() {
+    return *Current().haptics;
+}
+platform::Translator& Device::Translator() {
+    return *Current().translator;
+}
+platform::Reachability& Device::Reachability() {
+    return *Current().reachability;
+}
+platform::StoreOpener& Device::StoreOpener() {
+    return *Current().storeOpener;
 }
 
 Device::Scope::Scope(const DeviceServices& services) : previous_(g_installed), services_(services) {
+    const DeviceServices& outer = Current();
+    Inherit(services_.preferences, outer.preferences);
+    Inherit(services_.clock, outer.clock);
+    if (services_.dataFolder.empty()) services_.dataFolder = outer.dataFolder;
+    Inherit(services_.adNetwork, outer.adNetwork);
+    Inherit(services_.analytics, outer.analytics);
+    Inherit(services_.notifications, outer.notifications);
+    Inherit(services_.haptics, outer.haptics);
+    Inherit(services_.translator, outer.translator);
+    Inherit(services_.reachability, outer.reachability);
+    Inherit(services_.storeOpener, outer.storeOpener);
     g_installed = &services_;
 }
 

@@ -1,19 +1,38 @@
 #pragma once
-// The device services the game reaches from any component: the preferences store, the clock and the
-// data folder. The app (or a test) installs them for the life of a run; the game never makes them.
+// The device services the game reaches from any component: the preferences store, the clock, the
+// data folder, the publisher's ad network, analytics, local notifications, haptics, translation,
+// internet reachability and the store page. The app (or a test) installs them for the life of a
+// run; the game never makes them.
 #include <filesystem>
 
 namespace platform {
+class AdNetwork;
+class Analytics;
 class Clock;
+class Haptics;
+class LocalNotifications;
 class Preferences;
+class Reachability;
+class StoreOpener;
+class Translator;
 }  // namespace platform
 
 namespace game {
 
+// What a scope installs. A service left empty is taken from the enclosing scope, so a test can
+// swap one fake in over a fixture's services; with no scope at all the device has none of the
+// outside services (no SDK, no notifications, no vibration, English only, offline).
 struct DeviceServices {
     platform::Preferences* preferences = nullptr;
     platform::Clock* clock = nullptr;
     std::filesystem::path dataFolder;
+    platform::AdNetwork* adNetwork = nullptr;
+    platform::Analytics* analytics = nullptr;
+    platform::LocalNotifications* notifications = nullptr;
+    platform::Haptics* haptics = nullptr;
+    platform::Translator* translator = nullptr;
+    platform::Reachability* reachability = nullptr;
+    platform::StoreOpener* storeOpener = nullptr;
 };
 
 class Device {
@@ -21,6 +40,13 @@ class Device {
     static platform::Preferences& Preferences();
     static platform::Clock& Clock();
     static const std::filesystem::path& DataFolder();
+    static platform::AdNetwork& AdNetwork();
+    static platform::Analytics& Analytics();
+    static platform::LocalNotifications& Notifications();
+    static platform::Haptics& Haptics();
+    static platform::Translator& Translator();
+    static platform::Reachability& Reachability();
+    static platform::StoreOpener& StoreOpener();
 
     // While a scope lives its services are the device's; scopes nest, the inner one wins.
     class Scope {

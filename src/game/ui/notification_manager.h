@@ -1,6 +1,5 @@
 #pragma once
-// Local notifications. They belong to a test cohort that this game is never part of, so nothing
-// is ever scheduled.
+// Local notifications, handed to the device's notification service.
 #include <cstdint>
 #include <string>
 
@@ -8,9 +7,10 @@ namespace game {
 
 class NotificationManager {
   public:
-    static void ScheduleNotification(const std::string& /*title*/, const std::string& /*message*/,
-                                     std::int64_t /*fireAfterSec*/) {}
-    static void ClearActiveNotifications() {}
+    static void ScheduleNotification(const std::string& title, const std::string& message,
+                                     std::int64_t fireAfterSec);
+    // Cancels what is scheduled and clears what is shown.
+    static void ClearActiveNotifications();
 };
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-// Haptic feedback. A desktop has no vibration motor, so asking for one does nothing.
+// Haptic feedback through the device's vibration motor, when it has one.
 
 namespace game {
 
@@ -16,7 +16,12 @@ enum class VibrationType : int {
 
 class VibrationController {
   public:
-    static void Vibrate(VibrationType /*type*/) {}
+    // The device feedback of every vibration (a virtual key press); what callers ask for does not
+    // change it.
+    static constexpr int currentType = 1;
+
+    static void Vibrate(VibrationType type);
+    static bool HasHaptic();
 };
 
 }  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+// The device's local notifications: shown by the system after a delay, while the game may not
+// be running.
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+struct LocalNotification {
+    std::string title;
+    std::string body;
+    std::int64_t fireAfterSeconds = 0;
+};
+
+class LocalNotifications {
+  public:
+    virtual ~LocalNotifications() = default;
+    virtual void Schedule(const LocalNotification& notification) = 0;
+    // Cancels every scheduled notification and clears those shown.
+    virtual void CancelAll() = 0;
+    // Asks the player once for leave to show alerts, badges and sounds.
+    virtual void RequestPermission() = 0;
+};
+
+// A device without local notifications.
+class NullLocalNotifications : public LocalNotifications {
+  public:
+    void Schedule(const LocalNotification&) override {}
+    void CancelAll() override {}
+    void RequestPermission() override {}
+};
+
+}  // namespace platform
