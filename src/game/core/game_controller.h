@@ -2,7 +2,8 @@
 // The centre of an area's economy: the wallet (balance, pending amount, lifetime earnings), the car
 // catalogue with prices and lap incomes, buying and unlocking cars, the player's experience and
 // level, the HUD refreshed every frame, the speed-up buttons and what happens when the app loses
-// or regains focus.
+// or regains focus. One source file per concern: game_controller.cpp (start-up), _wallet,
+// _catalogue, _buying, _level, _hud, _speed_up and _focus.
 #include <functional>
 #include <string>
 #include <vector>

@@ -2,7 +2,9 @@
 // A car of the play field: it glides to its spot, can be picked up and dragged, and acts on where
 // it is dropped (a free spot, a twin to merge with, another car to swap with, the sell button, the
 // start line); free cars arrive gift-wrapped and crates as cars in a box. On the track it laps,
-// earns at the finish line and takes a boost when tapped.
+// earns at the finish line and takes a boost when tapped. One source file per concern: car.cpp
+// (level, look, gliding home), car_drag, car_drop (swaps and selling), car_merge, car_gift and
+// car_race.
 #include <string>
 
 #include "engine/core/math.h"
