@@ -104,14 +104,8 @@ class RecordingDevice {
     StatReports stats;
 
   private:
-    game::Device::Scope scope_{[this] {
-        game::DeviceServices services;
-        services.adNetwork = &ads;
-        services.analytics = &analytics;
-        services.notifications = &notifications;
-        services.haptics = &haptics;
-        return services;
-    }()};
+    game::Device::Scope scope_{game::DeviceServices{
+        .adNetwork = &ads, .analytics = &analytics, .notifications = &notifications, .haptics = &haptics}};
 };
 
 }  // namespace testing_support

@@ -31,11 +31,6 @@ struct Absent {
     platform::NullStoreOpener storeOpener;
 };
 
-Absent& absent() {
-    static Absent services;
-    return services;
-}
-
 // A run that forgot to install its preferences and clock still plays, with a clock and a
 // throw-away store.
 struct Fallback {
@@ -60,12 +55,14 @@ Fallback& fallback() {
 
 // The services of a device with no scope installed.
 const DeviceServices& Bare() {
-    static const DeviceServices bare = [] {
-        Absent& a = absent();
-        return DeviceServices{nullptr,         nullptr,          {},         &a.adNetwork,
-                              &a.analytics,    &a.notifications, &a.haptics, &a.translator,
-                              &a.reachability, &a.storeOpener};
-    }();
+    static Absent absent;
+    static const DeviceServices bare{.adNetwork = &absent.adNetwork,
+                                     .analytics = &absent.analytics,
+                                     .notifications = &absent.notifications,
+                                     .haptics = &absent.haptics,
+                                     .translator = &absent.translator,
+                                     .reachability = &absent.reachability,
+                                     .storeOpener = &absent.storeOpener};
     return bare;
 }
 

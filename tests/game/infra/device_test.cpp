@@ -21,7 +21,6 @@
 #include "support/temp_folder.h"
 
 using game::Device;
-using game::DeviceServices;
 using Sent = std::vector<std::string>;
 
 namespace {
@@ -49,13 +48,10 @@ TEST(DeviceTest, AnInnerScopeReplacesOnlyWhatItNames) {
     platform::Preferences preferences(folder.path());
     platform::ManualClock clock(platform::DateTime(2024, 5, 1, 12));
     testing_support::RecordingAnalytics outer, inner;
-    DeviceServices base{&preferences, &clock, folder.path()};
-    base.analytics = &outer;
-    Device::Scope fixture(base);
+    Device::Scope fixture(
+        {.preferences = &preferences, .clock = &clock, .dataFolder = folder.path(), .analytics = &outer});
     {
-        DeviceServices swap;
-        swap.analytics = &inner;
-        Device::Scope test(swap);
+        Device::Scope test({.analytics = &inner});
         EXPECT_EQ(&Device::Preferences(), &preferences);
         EXPECT_EQ(&Device::Clock(), &clock);
         EXPECT_EQ(Device::DataFolder(), folder.path());
@@ -70,9 +66,7 @@ TEST(DeviceTest, AnInnerScopeReplacesOnlyWhatItNames) {
 TEST(DeviceTest, TheGamesClassesForwardToWhatIsInstalled) {
     testing_support::RecordingDevice device;
     OnCarrierData carrier;
-    DeviceServices online;
-    online.reachability = &carrier;
-    Device::Scope scope(online);
+    Device::Scope scope({.reachability = &carrier});
 
     game::GameAnalytics::NewDesignEvent("CarLevel:2");
     game::SDKManager::CommonLog("user_level", "level=2");

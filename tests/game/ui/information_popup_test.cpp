@@ -72,9 +72,7 @@ class ShoutingTranslator : public platform::EnglishTranslator {
 TEST_F(ShortNotice, ItSpeaksThePlayersLanguageSoundsAndVibrates) {
     testing_support::RecordingDevice device;
     ShoutingTranslator translator;
-    game::DeviceServices services;
-    services.translator = &translator;
-    game::Device::Scope language(services);
+    game::Device::Scope language({.translator = &translator});
 
     Show("No more space");
     EXPECT_EQ(field.Notice(), "NO MORE SPACE");
