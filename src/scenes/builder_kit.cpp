@@ -1,11 +1,15 @@
 #include "scenes/builder_kit.h"
 
+#include <iomanip>
+#include <sstream>
+
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_recipes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -50,6 +54,28 @@ engine::GameObject* MakeUi(engine::World& world, const std::string& name, engine
     return object;
 }
 
+engine::GameObject* MakeUi(engine::World& world, const std::string& name, engine::Transform* parent,
+                           const UiPlace& place) {
+    return MakeUi(world, name, parent, place.anchor, place.position, place.size);
+}
+
+engine::RectTransform& RectOf(engine::GameObject& object) {
+    return *object.GetComponent<engine::RectTransform>();
+}
+
+engine::GameObject* MakeWorldCanvas(engine::World& world, const std::string& name, engine::Transform* parent,
+                                    engine::Vec3 position, engine::Vec2 size, float scale, const char* layer,
+                                    int order) {
+    engine::GameObject* object = engine::CreateUiObject(world, name, parent, size);
+    auto* canvas = object->AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::CanvasRenderMode::WorldSpace;
+    canvas->sortingLayerName = layer;
+    canvas->sortingOrder = order;
+    object->transform().SetLocalPosition(position);
+    object->transform().SetLocalScale({scale, scale, 1});
+    return object;
+}
+
 engine::Image* AddImage(engine::GameObject& object, const std::string& sprite, engine::Color color) {
     auto* image = object.AddComponent<engine::Image>(sprite);
     image->SetColor(color);
@@ -74,6 +100,20 @@ engine::Button* AddButton(engine::GameObject& object, std::function<void()> onCl
     auto* button = object.AddComponent<engine::Button>();
     if (onClick) button->onClick.AddListener(std::move(onClick));
     return button;
+}
+
+void FitText(engine::Text& text, float size) {
+    text.style.bestFit = true;
+    text.style.maxSize = size;
+    text.style.minSize = size * 0.45f;
+    text.style.horizontalOverflow = engine::HorizontalWrapMode::Wrap;
+    text.style.verticalOverflow = engine::VerticalWrapMode::Truncate;
+}
+
+std::string ShortNumber(double value) {
+    std::ostringstream text;
+    text << std::setprecision(6) << value;
+    return text.str();
 }
 
 namespace {

@@ -22,6 +22,14 @@ enum class TextAnchor;
 
 namespace scenes {
 
+// Colours the builders share.
+inline constexpr engine::Color kGold{1, 0.84f, 0.25f, 1};
+inline constexpr engine::Color kInk{0.13f, 0.14f, 0.2f, 1};
+inline constexpr engine::Color kBadgeBlue{0.2f, 0.45f, 0.95f, 1};
+// World units per canvas unit on the canvases that belong to the play field (a 100-unit box is one
+// world unit wide).
+inline constexpr float kWorldCanvasScale = 0.01f;
+
 // Sorting layers of the play field, back to front.
 inline constexpr const char* kLayerBackground = "Background";
 inline constexpr const char* kLayerField = "Default";
@@ -43,11 +51,30 @@ void AddTrigger(engine::GameObject& object, const std::string& tag, engine::Vec2
 // UI pieces under a rectangle parent; sizes and positions are in the parent canvas's units.
 engine::GameObject* MakeUi(engine::World& world, const std::string& name, engine::Transform* parent,
                            engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size);
+// Where a UI piece sits: its anchor in the parent, its position from that anchor, its size. The
+// builders keep their layout as tables of these.
+struct UiPlace {
+    engine::Vec2 anchor{0.5f, 0.5f};
+    engine::Vec2 position;
+    engine::Vec2 size{100, 100};
+};
+engine::GameObject* MakeUi(engine::World& world, const std::string& name, engine::Transform* parent,
+                           const UiPlace& place);
+engine::RectTransform& RectOf(engine::GameObject& object);
+// A canvas in the world at `position`, for UI that belongs to the play field; `scale` is world
+// units per canvas unit.
+engine::GameObject* MakeWorldCanvas(engine::World& world, const std::string& name, engine::Transform* parent,
+                                    engine::Vec3 position, engine::Vec2 size, float scale, const char* layer,
+                                    int order = 0);
 engine::Image* AddImage(engine::GameObject& object, const std::string& sprite,
                         engine::Color color = {1, 1, 1, 1});
 engine::Text* AddText(engine::GameObject& object, const std::string& text, float fontSize,
                       engine::TextAnchor alignment, engine::Color color = {1, 1, 1, 1});
 engine::Button* AddButton(engine::GameObject& object, std::function<void()> onClick);
+// Amounts grow long: a text that would overflow its box shrinks to fit.
+void FitText(engine::Text& text, float size);
+// A number from the data as the player reads it: 10 as "10", 12.5 as "12.5".
+std::string ShortNumber(double value);
 
 // Effects, named for what they look like.
 struct BurstLook {
