@@ -1,13 +1,14 @@
 #pragma once
-// A minimal play field built in code: a game controller with a short catalogue, a parking grid of
-// three rows of three spots (spots 0 to 3 unlocked, as a new area starts), a race track of eight
-// race points with start and finish lines, the arrow gauge, the sell button, a car template, the
-// short notice and a camera. Everything a player touches is reached through real pointer events.
+// The play field the player sees, built by the game's own scene builders on a small test area
+// (or on any area a test brings), with the device's services installed and a headless loop.
+// Everything a player touches is reached through real pointer events.
 //
-// Layout (camera at the origin, ten world units high on the 540 x 960 reference screen):
-//   rows of spots at y = 3.2, 2.0 and 0.8, spots at x = -1.2, 0 and 1.2;
-//   the sell button at (2.2, 4.3), the start line at (0, -0.6);
-//   the track, an ellipse round (0, -3), with the finish line across its left side.
+// The test area (camera at the origin, ten world units high on the 540 x 960 reference screen):
+//   a catalogue of eight levels lapping in 3 s, level n starting at 100 x 5^n, and two special cars;
+//   the track, an ellipse of eight race points round (0, 1.8) driven anticlockwise from its
+//   bottom, with the start line at the bottom and the finish line a little to its right;
+//   below it three rows of three spots (spots 0 to 3 open, as a new area starts) from y = -0.2;
+//   the HUD as in the game, the sell button at the bottom right.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,6 +23,8 @@
 #include "game/infra/device.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
+#include "scenes/area_data.h"
+#include "scenes/scene_context.h"
 
 namespace engine {
 class GameObject;
@@ -41,7 +44,7 @@ class TrackLimitIndicator;
 namespace testing_support {
 
 struct PlayfieldOptions {
-    // Catalogue: lap times per level; its length is the number of levels.
+    // The test area's catalogue: lap times per level; its length is the number of levels.
     std::vector<float> lapTimes{3, 3, 3, 3, 3, 3, 3, 3};
     int specialCars = 2;
     // Screen size the camera is fitted to when it is created.
@@ -49,25 +52,35 @@ struct PlayfieldOptions {
     int screenHeight = 960;
 };
 
+// The small area the play-field tests run on.
+scenes::AreaData TestArea(const PlayfieldOptions& options = {});
+
 class Playfield {
   public:
+    // The test area's shape.
     static constexpr int kRows = 3;
     static constexpr int kSpotsPerRow = 3;
     static constexpr int kSpots = kRows * kSpotsPerRow;
     static constexpr int kRacePoints = 8;
 
     explicit Playfield(PlayfieldOptions options = {});
+    Playfield(scenes::AreaData area, PlayfieldOptions options = {});
     ~Playfield();
     Playfield(const Playfield&) = delete;
     Playfield& operator=(const Playfield&) = delete;
+
+    const scenes::AreaData& area() const { return *area_; }
 
     // ---- the field ----
     game::ParkingSpot* Spot(int index) const;
     engine::GameObject* Row(int index) const;
     engine::GameObject* Marker(int spot) const;  // the spot's merge marker (child 1)
     engine::GameObject* Hover(int spot) const;   // the spot's hover highlight (child 0)
+    // How far the highlight has faded in: 0 hidden, 1 shown.
+    float MarkerAlpha(int spot) const;
+    float HoverAlpha(int spot) const;
+    bool MarkerShown(int spot) const { return MarkerAlpha(spot) > 0.5f; }
     engine::GameObject* RecallButton(int spot) const;
-    bool MarkerShown(int spot) const;
     std::vector<engine::GameObject*> Arrows() const;
 
     // ---- cars ----
@@ -103,12 +116,15 @@ class Playfield {
     std::unique_ptr<platform::Preferences> preferences_;
     std::unique_ptr<platform::ManualClock> clock_;
     std::unique_ptr<game::Device::Scope> device_;
+    std::shared_ptr<const scenes::AreaData> area_;
 
   public:
     engine::World world;
     engine::HeadlessLoop loop{world};
     engine::PointerDriver driver{world, loop};
 
+    // What the scene's builders made.
+    scenes::SceneHandles handles;
     game::GameController* gc = nullptr;
     game::ParkingController* parking = nullptr;
     game::ParkingSpotsGrid* grid = nullptr;
@@ -122,15 +138,7 @@ class Playfield {
     engine::GameObject* expTarget = nullptr;
 
   private:
-    void Build();
-    void BuildController();
-    void BuildGrid();
-    void BuildTrack();
-    void BuildIndicator();
-
     std::shared_ptr<engine::RecordingAudioBackend> sounds_;
-    std::vector<engine::GameObject*> rows_;
-    std::vector<engine::GameObject*> arrows_;
 };
 
 // A test that starts on a fresh field, settled for a few frames.

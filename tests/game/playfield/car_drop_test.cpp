@@ -72,12 +72,12 @@ TEST_F(CarDropTest, WhileDraggedTheCarIsOnTheDragLayerAndTheHoveredCarIsTinted) 
     EXPECT_EQ(field.gc->CurrDragCar(), car);
     EXPECT_EQ(other->SR->color(), field.Spot(1)->hoverColor);
     field.loop.Frames(10);
-    EXPECT_FLOAT_EQ(field.Hover(1)->transform().localScale().x, 1.0f) << "the spot's hover highlight";
+    EXPECT_FLOAT_EQ(field.HoverAlpha(1), 1.0f) << "the spot's hover highlight";
 
     field.driver.MoveToWorld(from);
     field.loop.Frames(15);
     EXPECT_EQ(other->SR->color(), engine::Color::White()) << "left the spot again";
-    EXPECT_FLOAT_EQ(field.Hover(1)->transform().localScale().x, 0.0f);
+    EXPECT_FLOAT_EQ(field.HoverAlpha(1), 0.0f);
     field.driver.ReleaseAtWorld(from);
     field.loop.Frames(1);
 }

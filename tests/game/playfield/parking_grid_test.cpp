@@ -32,7 +32,13 @@ float ScaleOf(const engine::GameObject& object) {
     return object.transform().localScale().x;
 }
 
-class ParkingGridTest : public PlayfieldTest {};
+class ParkingGridTest : public PlayfieldTest {
+  protected:
+    // The speed-up's glow over the grid ("Hypermode"), 0 when it is off.
+    float GlowAlpha() const {
+        return field.parking->hypermodeAnimation->GetComponent<engine::SpriteRenderer>()->color().a;
+    }
+};
 
 TEST_F(ParkingGridTest, SpotsAreNumberedInListOrderAndTheFirstFourAreUnlocked) {
     for (int i = 0; i < testing_support::Playfield::kSpots; ++i) {
@@ -219,15 +225,15 @@ TEST_F(ParkingGridTest, TheSpeedUpLookSwitchesTheGridAndItsRacingCars) {
     EXPECT_TRUE(field.parking->hypermodeParticles->isPlaying());
     EXPECT_FLOAT_EQ(racer->TR->time, 0.75f);
     EXPECT_FLOAT_EQ(racer->raceTween.TimeScale(), 2.0f);
-    field.Settle(0.3);
-    EXPECT_FLOAT_EQ(field.parking->hypermodeAnimation->transform().localScale().x, 1.1f);
+    field.Settle(0.5);
+    EXPECT_GT(GlowAlpha(), 0.4f) << "the grid glows";
 
     field.parking->SetHypermode(false);
     EXPECT_FALSE(field.parking->hypermodeParticles->isPlaying());
     EXPECT_FLOAT_EQ(racer->TR->time, 0.05f);
     EXPECT_FLOAT_EQ(racer->raceTween.TimeScale(), 1.0f);
-    field.Settle(0.3);
-    EXPECT_FLOAT_EQ(field.parking->hypermodeAnimation->transform().localScale().x, 1.0f);
+    field.Settle(0.5);
+    EXPECT_FLOAT_EQ(GlowAlpha(), 0.0f);
 }
 
 // ---- the merge check ----

@@ -99,7 +99,7 @@ TEST_F(RaceTrackTest, EveryLapPaysItsIncomeAtTheFinishLineAtOnce) {
     EXPECT_GE(field.SoundCount("sfx_finish"), 3);
     engine::GameObject* label = field.world.Find("RewardText(Clone)");
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->GetComponent<engine::Text>()->text(), game::Value(100).ValueString());
+    EXPECT_EQ(label->GetComponentInChildren<engine::Text>()->text(), game::Value(100).ValueString());
     field.loop.Seconds(2.1);
     EXPECT_FALSE(label->activeSelf()) << "the floating text goes back to its pool after 2 s";
 }
@@ -292,10 +292,13 @@ TEST_F(RaceTrackTest, AFullTrackRefusalFlashesTheArrows) {
     Car* waiting = field.PlaceCar(1, 0);
     field.Settle();
     ASSERT_TRUE(field.SendToTrack(*racer));
-    engine::Vec3 arrowAt = field.Arrows().back()->transform().position();
+    auto* arrow = field.Arrows().back()->GetComponent<engine::Image>();
+    ASSERT_EQ(arrow->color(), engine::Color::White());
     ASSERT_TRUE(field.DragCarTo(*waiting, *field.startLine));
     field.loop.Frames(3);
-    EXPECT_NE(field.Arrows().back()->transform().position(), arrowAt) << "the arrow shakes (\"ArrowWrong\")";
+    EXPECT_LT(arrow->color().g, 0.9f) << "the arrow flashes red (\"ArrowWrong\")";
+    field.loop.Seconds(1);
+    EXPECT_EQ(arrow->color(), engine::Color::White()) << "and is white again";
 }
 
 // ---- boosts and the speed-up ----
