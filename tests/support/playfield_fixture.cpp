@@ -1,9 +1,6 @@
 #include "support/playfield_fixture.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <stdexcept>
-#include <system_error>
 
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -75,25 +72,14 @@ scenes::AreaData TestArea(const PlayfieldOptions& options) {
     return area;
 }
 
-Playfield::ScratchFolder::ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "carmerge-playfield-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed for " + pattern);
-    path = pattern;
-}
-
-Playfield::ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
-
 Playfield::Playfield(PlayfieldOptions options_) : Playfield(TestArea(options_), options_) {}
 
 Playfield::Playfield(scenes::AreaData area, PlayfieldOptions options_)
     : options(std::move(options_)),
-      preferences_(std::make_unique<platform::Preferences>(folder_.path)),
+      preferences_(std::make_unique<platform::Preferences>(folder_.path())),
       clock_(std::make_unique<platform::ManualClock>(platform::DateTime(2024, 5, 1, 12))),
       device_(std::make_unique<game::Device::Scope>(
-          game::DeviceServices{preferences_.get(), clock_.get(), folder_.path})),
+          game::DeviceServices{preferences_.get(), clock_.get(), folder_.path()})),
       area_(std::make_shared<const scenes::AreaData>(std::move(area))) {
     sounds_ = std::make_shared<engine::RecordingAudioBackend>(world);
     world.Service<engine::Sound>().SetBackend(sounds_);

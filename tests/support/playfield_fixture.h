@@ -11,7 +11,6 @@
 //   the HUD as in the game, the sell button at the bottom right.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +24,7 @@
 #include "platform/preferences.h"
 #include "scenes/area_data.h"
 #include "scenes/scene_context.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 class GameObject;
@@ -107,12 +107,7 @@ class Playfield {
 
   private:
     // A fresh data folder for the preferences, removed after everything else has gone.
-    struct ScratchFolder {
-        ScratchFolder();
-        ~ScratchFolder();
-        std::filesystem::path path;
-    };
-    ScratchFolder folder_;
+    TempFolder folder_;
     std::unique_ptr<platform::Preferences> preferences_;
     std::unique_ptr<platform::ManualClock> clock_;
     std::unique_ptr<game::Device::Scope> device_;
