@@ -1,7 +1,11 @@
 #include "scenes/track_gauge_builder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_recipes.h"
 #include "engine/ui/horizontal_or_vertical_layout_group.h"
@@ -18,7 +22,66 @@ namespace {
 
 using engine::GameObject;
 using engine::TextAnchor;
+using engine::Vec2;
+using engine::Vec3;
 namespace recipe = engine::recipe;
+using Indicator = game::TrackLimitIndicator;
+
+struct GaugeLayout {
+    Vec2 sign{160, 112};  // canvas units
+    float signScale = 0.8f * kWorldCanvasScale;
+    float signPop = 1.2f;         // its pop grows it this much: the room for it is kept free too
+    float infieldMargin = 0.05f;  // world units between the sign and the track's inner edge
+    float smallestClimb = 0.05f;  // of the climb the game asks for, however low the infield
+    float fitStep = 0.01f;        // world units
+};
+constexpr GaugeLayout kLayout{};
+
+// Whether a box of `size` around `centre` keeps `clearance` from the whole loop (the middle of
+// the band the cars drive on), checked at points a tenth of a segment apart.
+bool ClearOfLoop(const std::vector<Vec2>& loop, Vec2 centre, Vec2 size, float clearance) {
+    for (size_t i = 0; i < loop.size(); ++i) {
+        Vec2 from = loop[i], to = loop[(i + 1) % loop.size()];
+        for (int k = 0; k < 10; ++k) {
+            Vec2 p = from + (to - from) * (static_cast<float>(k) / 10);
+            float dx = std::max(std::fabs(p.x - centre.x) - size.x / 2, 0.0f);
+            float dy = std::max(std::fabs(p.y - centre.y) - size.y / 2, 0.0f);
+            if (dx * dx + dy * dy < clearance * clearance) return false;
+        }
+    }
+    return true;
+}
+
+// The sign climbs with the track's places (Indicator::kSignX, kSignStep) inside a rail. The rail
+// puts the whole climb, one place to the most, on the infield in the middle of the track, squeezed
+// when the infield is too low for it, so that the sign stays clear of the track at every size.
+struct SignRail {
+    Vec2 position;  // world
+    float scale = 1;
+};
+
+SignRail FitSignRail(const TrackData& track, Vec2 signRoom) {
+    Vec2 low = track.racePoints.front(), high = low;
+    for (Vec2 p : track.racePoints) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    Vec2 middle = (low + high) * 0.5f;
+    // How far the sign's middle may go down and up from the middle of the infield.
+    float clearance = track.lineWidth / 2 + kLayout.infieldMargin;
+    auto clear = [&](float y) { return ClearOfLoop(track.racePoints, {middle.x, y}, signRoom, clearance); };
+    float bottom = middle.y, top = middle.y;
+    if (!clear(middle.y)) {
+        engine::Log::Warning("Area data: the track's infield is too small for the full-track sign");
+    } else {
+        while (bottom > low.y && clear(bottom - kLayout.fitStep)) bottom -= kLayout.fitStep;
+        while (top < high.y && clear(top + kLayout.fitStep)) top += kLayout.fitStep;
+    }
+    float lowest = Indicator::kSignStep, highest = Indicator::kSignStep * game::RaceController::kMaxPlaces;
+    float scale = std::clamp((top - bottom) / (highest - lowest), kLayout.smallestClimb, 1.0f);
+    float centre = (bottom + top) / 2;
+    return {{middle.x - Indicator::kSignX * scale, centre - scale * (lowest + highest) / 2}, scale};
+}
 
 }  // namespace
 
@@ -63,8 +126,16 @@ void BuildTrackGauge(AreaSceneContext& context) {
         MakeUi(world, "TrackLimitText", &column->transform(), {0.5f, 1}, {0, 40}, {120, 70});
     race.trackLimit = AddText(*limitLabel, "0\n1", 24, TextAnchor::MiddleCenter, engine::Color::White());
 
-    GameObject* sign = MakeWorldCanvas(world, "BonusSign", &indicatorObject->transform(), {-2.2f, 0.155f, 0},
-                                       {160, 112}, kWorldCanvasScale * 0.8f, kLayerField, 4);
+    Vec2 signSize = kLayout.sign * kLayout.signScale;
+    SignRail fit = FitSignRail(context.area.track, signSize * kLayout.signPop);
+    GameObject* rail =
+        MakeObject(world, "BonusSignRail", &indicatorObject->transform(),
+                   Vec3{fit.position.x - gauge.position.x, fit.position.y - gauge.position.y, 0});
+    rail->transform().SetLocalScale({fit.scale, fit.scale, 1});
+    // The indicator moves the sign up its rail as places are added.
+    GameObject* sign =
+        MakeWorldCanvas(world, "BonusSign", &rail->transform(), {Indicator::kSignX, Indicator::kSignStep, 0},
+                        kLayout.sign, kLayout.signScale / fit.scale, kLayerField, 4);
     auto* signImage = AddImage(*sign, gauge.bonusSign);
     signImage->raycastTarget = false;
     indicator->bonusEarningsSign = signImage;

@@ -22,8 +22,6 @@ constexpr int kArrowsKeepingAspect = 5;
 constexpr float kColumnWidth = 41.31f;
 constexpr float kArrowStep = 30;
 constexpr float kColumnBase = 125;
-constexpr float kSignX = -2.2f;
-constexpr float kSignStep = 0.155f;
 // Above this player level the places no longer grow, so a full track stays full.
 constexpr int kLastLevelWithNewPlaces = 10;
 

@@ -17,6 +17,10 @@ namespace game {
 
 class TrackLimitIndicator : public engine::SceneSingleton<TrackLimitIndicator> {
   public:
+    // The bonus sign climbs with the places: at (kSignX, places × kSignStep) in its parent.
+    static constexpr float kSignX = -2.2f;
+    static constexpr float kSignStep = 0.155f;
+
     engine::Ref<engine::RectTransform> verticalLayout;
     std::string arrowFill;
     std::string arrowEmpty;
