@@ -234,7 +234,7 @@ AreaData DefaultArea() {
     area.track.start = {
         {center.x, center.y - halfHeight}, {0.8f, 0.3f}, {5.0f, 3.5f}, {0, halfHeight}, "start_line"};
     area.track.finish = {{center.x + 0.9f, center.y - halfHeight}, {0.8f, 0.22f}, {}, {}, "finish_line"};
-    area.track.gauge.position = {2.85f, center.y};
+    area.track.gauge.position = {2.78f, center.y};
     return area;
 }
 

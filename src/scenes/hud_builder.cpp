@@ -32,10 +32,12 @@ struct HudLayout {
     UiPlace balanceCoin{{0, 0.5f}, {30, 0}, {50, 50}};
     UiPlace balanceText{{0.5f, 0.5f}, {20, 0}, {166, 50}};
     float balanceFont = 32;
-    UiPlace perSecond{{0.5f, 1}, {38, -88}, {230, 28}};
+    // The income per second reads as one piece, "8.33 / sec": the amount ends where the unit starts.
+    UiPlace perSecond{{0.5f, 1}, {38, -88}, {184, 30}};
+    UiPlace perSecondAmount{{0.5f, 0.5f}, {-42, 0}, {92, 28}};  // right edge at +4
+    UiPlace perSecondUnit{{0.5f, 0.5f}, {34, 0}, {52, 28}};     // left edge at +8
     float perSecondFont = 20;
-    UiPlace perSecondUnit{{1, 0.5f}, {-12, 0}, {60, 28}};
-    float perSecondUnitFont = 16;
+    float perSecondUnitFont = 17;
     UiPlace levelBadge{{0, 1}, {44, -44}, {64, 64}};
     UiPlace levelText{{0.5f, 0.5f}, {0, 0}, {60, 60}};
     float levelFont = 30;
@@ -78,10 +80,15 @@ void BuildBalance(engine::World& world, engine::Transform* hud, game::GameContro
     AddAnimation(*text, "Pulse", PopRecipe(0.12f, 0.2f));
 
     GameObject* perSecond = MakeUi(world, "IncomePerSecond", hud, kLayout.perSecond);
+    auto* pill = AddImage(*perSecond, "notice_bg", {1, 1, 1, 0.55f});
+    pill->preserveAspect = false;
+    pill->raycastTarget = false;
+    GameObject* amount = MakeUi(world, "Amount", &perSecond->transform(), kLayout.perSecondAmount);
     gc.currencyPerSec =
-        AddText(*perSecond, "0.00", kLayout.perSecondFont, TextAnchor::MiddleCenter, kPerSecondColor);
+        AddText(*amount, "0.00", kLayout.perSecondFont, TextAnchor::MiddleRight, kPerSecondColor);
+    FitText(*gc.currencyPerSec, kLayout.perSecondFont);
     GameObject* unit = MakeUi(world, "PerSecond", &perSecond->transform(), kLayout.perSecondUnit);
-    AddText(*unit, "/ sec", kLayout.perSecondUnitFont, TextAnchor::MiddleRight, {1, 0.95f, 0.7f, 0.8f});
+    AddText(*unit, "/ sec", kLayout.perSecondUnitFont, TextAnchor::MiddleLeft, kPerSecondColor);
 }
 
 void BuildLevel(engine::World& world, engine::Transform* hud, game::GameController& gc) {

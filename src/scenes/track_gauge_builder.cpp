@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_factory.h"
 #include "game/playfield/race_controller.h"
 #include "game/playfield/track_limit_indicator.h"
 #include "scenes/builder_kit.h"
@@ -27,7 +28,18 @@ using engine::Vec3;
 namespace recipe = engine::recipe;
 using Indicator = game::TrackLimitIndicator;
 
+// Canvas units on the gauge's column, world units for the sign's room.
 struct GaugeLayout {
+    Vec2 column{41.31f, 365};  // the indicator sizes it to its arrows
+    Vec2 arrow{41.31f, 30};
+    // Under the arrows, the cars on the track over the places, as a fraction, with what it counts.
+    Vec2 count{41.31f, 96};
+    UiPlace countBack{{0.5f, 1}, {0, -34}, {54, 68}};
+    UiPlace countText{{0.5f, 1}, {0, -34}, {60, 64}};
+    float countFont = 22;
+    UiPlace countBar{{0.5f, 1}, {0, -34}, {26, 2.5f}};
+    UiPlace countCaption{{0.5f, 1}, {0, -82}, {80, 20}};
+    float countCaptionFont = 13;
     Vec2 sign{160, 112};  // canvas units
     float signScale = 0.8f * kWorldCanvasScale;
     float signPop = 1.2f;         // its pop grows it this much: the room for it is kept free too
@@ -83,6 +95,23 @@ SignRail FitSignRail(const TrackData& track, Vec2 signRoom) {
     return {{middle.x - Indicator::kSignX * scale, centre - scale * (lowest + highest) / 2}, scale};
 }
 
+void BuildPlacesCount(engine::World& world, GameObject& column, game::RaceController& race) {
+    GameObject* count = engine::CreateUiObject(world, "PlacesCount", &column.transform(), kLayout.count);
+    GameObject* back = MakeUi(world, "Back", &count->transform(), kLayout.countBack);
+    auto* backImage = AddImage(*back, "notice_bg", {1, 1, 1, 0.5f});
+    backImage->preserveAspect = false;
+    backImage->raycastTarget = false;
+    GameObject* text = MakeUi(world, "TrackLimitText", &count->transform(), kLayout.countText);
+    race.trackLimit = AddText(*text, "0\n" + std::to_string(race.maxCarsOnTrack), kLayout.countFont,
+                              TextAnchor::MiddleCenter, engine::Color::White());
+    GameObject* bar = MakeUi(world, "FractionBar", &count->transform(), kLayout.countBar);
+    auto* barImage = AddImage(*bar, "bar_fill", engine::Color::White());
+    barImage->preserveAspect = false;
+    barImage->raycastTarget = false;
+    GameObject* caption = MakeUi(world, "OnTrack", &count->transform(), kLayout.countCaption);
+    AddText(*caption, "ON TRACK", kLayout.countCaptionFont, TextAnchor::MiddleCenter, {1, 1, 1, 0.9f});
+}
+
 }  // namespace
 
 void BuildTrackGauge(AreaSceneContext& context) {
@@ -97,7 +126,7 @@ void BuildTrackGauge(AreaSceneContext& context) {
     indicator->arrowEmpty = gauge.arrowEmpty;
 
     GameObject* column = MakeWorldCanvas(world, "ArrowColumn", &indicatorObject->transform(), {0, 0, 0},
-                                         {41.31f, 365}, kWorldCanvasScale, kLayerField, 3);
+                                         kLayout.column, kWorldCanvasScale, kLayerField, 3);
     auto* layout = column->AddComponent<engine::VerticalLayoutGroup>();
     layout->childAlignment = TextAnchor::MiddleCenter;
     layout->spacing = 0;
@@ -110,7 +139,7 @@ void BuildTrackGauge(AreaSceneContext& context) {
     // One arrow for every place the track can ever have.
     for (int i = 0; i < game::RaceController::kMaxPlaces; ++i) {
         GameObject* arrow = MakeUi(world, "Arrow" + std::to_string(i), &column->transform(), {0.5f, 0.5f},
-                                   {0, 0}, {41.31f, 30});
+                                   {0, 0}, kLayout.arrow);
         auto* image = AddImage(*arrow, gauge.arrowEmpty);
         image->raycastTarget = false;
         AddAnimation(*arrow, "ArrowFill", PopRecipe(0.35f, 0.3f));
@@ -122,9 +151,7 @@ void BuildTrackGauge(AreaSceneContext& context) {
         indicator->arrows.emplace_back(image);
     }
 
-    GameObject* limitLabel =
-        MakeUi(world, "TrackLimitText", &column->transform(), {0.5f, 1}, {0, 40}, {120, 70});
-    race.trackLimit = AddText(*limitLabel, "0\n1", 24, TextAnchor::MiddleCenter, engine::Color::White());
+    BuildPlacesCount(world, *column, race);
 
     Vec2 signSize = kLayout.sign * kLayout.signScale;
     SignRail fit = FitSignRail(context.area.track, signSize * kLayout.signPop);

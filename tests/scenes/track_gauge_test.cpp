@@ -87,6 +87,39 @@ float ExpectSignOnTheInfieldAtEverySize(Playfield& field) {
     return highest - lowest;
 }
 
+std::vector<Vec2> Corners(engine::GameObject& object) {
+    engine::Vec3 corners[4];
+    object.GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+    return {corners[0].xy(), corners[1].xy(), corners[2].xy(), corners[3].xy()};
+}
+
+TEST(TrackGauge, TheShippedGaugeAndItsCountStayOnScreenBesideTheTrackAtEveryNumberOfPlaces) {
+    scenes::AreaLoadResult shipped = scenes::LoadAreaFile(scenes::AssetsFolder() / "areas" / "main.json");
+    Playfield field(shipped.area);
+    const scenes::TrackData& track = field.area().track;
+    float halfHeight = field.area().cameraSize, halfWidth = halfHeight * 540 / 960;
+    engine::GameObject& column = *field.race->trackLimitUI;
+    for (int places = 1; places <= game::RaceController::kMaxPlaces; ++places) {
+        field.race->SetMaxCarsOnTrack(places);
+        field.loop.Seconds(0.5);
+        std::vector<engine::GameObject*> pieces{
+            &column.transform().Find("PlacesCount/Back")->gameObject(),
+            &column.transform().Find("PlacesCount/OnTrack")->gameObject()};
+        for (const auto& arrow : field.indicator->arrows)
+            if (arrow->gameObject().activeSelf()) pieces.push_back(&arrow->gameObject());
+        for (engine::GameObject* piece : pieces) {
+            for (Vec2 p : Corners(*piece)) {
+                EXPECT_LE(std::fabs(p.x), halfWidth) << piece->name() << " at " << places << " places";
+                EXPECT_LE(std::fabs(p.y), halfHeight) << piece->name() << " at " << places << " places";
+                EXPECT_FALSE(InsideLoop(track.racePoints, p))
+                    << piece->name() << " at " << places << " places";
+                EXPECT_GE(DistanceToLoop(track.racePoints, p), track.lineWidth / 2)
+                    << piece->name() << " at " << places << " places is on the track";
+            }
+        }
+    }
+}
+
 TEST(TrackGauge, TheSignStaysOnTheInfieldOfTheShippedTrackAtEveryNumberOfPlaces) {
     scenes::AreaLoadResult shipped = scenes::LoadAreaFile(scenes::AssetsFolder() / "areas" / "main.json");
     ASSERT_TRUE(shipped.problems.empty());
