@@ -45,9 +45,16 @@ struct GaugeLayout {
     float signPop = 1.2f;         // its pop grows it this much: the room for it is kept free too
     float infieldMargin = 0.05f;  // world units between the sign and the track's inner edge
     float smallestClimb = 0.05f;  // of the climb the game asks for, however low the infield
-    float fitStep = 0.01f;        // world units
+    float fitStep = 0.01f;
+    UiPlace signCount{{0.5f, 0.5f}, {0, 18}, {150, 40}};
+    float signCountFont = 28;
+    UiPlace signBonus{{0.5f, 0.5f}, {0, -22}, {150, 36}};
+    float signBonusFont = 30;
+    float signHintFont = 18;  // world units
 };
 constexpr GaugeLayout kLayout{};
+
+constexpr engine::Color kBonusGreen{0.1f, 0.55f, 0.15f, 1};
 
 // Whether a box of `size` around `centre` keeps `clearance` from the whole loop (the middle of
 // the band the cars drive on), checked at points a tenth of a segment apart.
@@ -112,6 +119,44 @@ void BuildPlacesCount(engine::World& world, GameObject& column, game::RaceContro
     AddText(*caption, "ON TRACK", kLayout.countCaptionFont, TextAnchor::MiddleCenter, {1, 1, 1, 0.9f});
 }
 
+// The sign in the infield: the places filled over the places, and the bonus a full track pays
+// (from the area's data) or what it takes to get it.
+void BuildBonusSign(AreaSceneContext& context, engine::Transform& indicatorTransform, Indicator& indicator) {
+    engine::World& world = context.world;
+    Vec2 gaugeAt = context.area.track.gauge.position;
+    SignRail fit = FitSignRail(context.area.track, kLayout.sign * kLayout.signScale * kLayout.signPop);
+    GameObject* rail = MakeObject(world, "BonusSignRail", &indicatorTransform,
+                                  Vec3{fit.position.x - gaugeAt.x, fit.position.y - gaugeAt.y, 0});
+    rail->transform().SetLocalScale({fit.scale, fit.scale, 1});
+    // The indicator moves the sign up its rail as places are added.
+    GameObject* sign =
+        MakeWorldCanvas(world, "BonusSign", &rail->transform(), {Indicator::kSignX, Indicator::kSignStep, 0},
+                        kLayout.sign, kLayout.signScale / fit.scale, kLayerField, 4);
+    auto* signImage = AddImage(*sign, context.area.track.gauge.bonusSign);
+    signImage->raycastTarget = false;
+    indicator.bonusEarningsSign = signImage;
+    AddAnimation(*sign, "AddedCarToTrack", PopRecipe(0.2f, 0.3f));
+    AddAnimation(*sign, "RemovedCarFromTrack", PopRecipe(-0.15f, 0.3f));
+    AddAnimation(*sign, "FullTrackColor", recipe::ColorTo<engine::Image>(kGold, 0.3f));
+    AddBurst(world, "SignParticles", &sign->transform(),
+             {"spark", kGold, {1, 1, 1, 0}, 14, 1.5f, 0.2f, 0.8f});
+    sign->SetActive(false);
+
+    int places = context.handles.race->maxCarsOnTrack;
+    GameObject* count = MakeUi(world, "SignText", &sign->transform(), kLayout.signCount);
+    indicator.signText =
+        AddText(*count, "0/" + std::to_string(places), kLayout.signCountFont, TextAnchor::MiddleCenter, kInk);
+    std::string bonus = "+" + ShortNumber(context.area.economy.earningsPercentageIncrease) + "%";
+    GameObject* full = MakeUi(world, "FullTrack", &sign->transform(), kLayout.signBonus);
+    AddText(*full, bonus, kLayout.signBonusFont, TextAnchor::MiddleCenter, kBonusGreen);
+    AddAnimation(*full, "FullTrackText", PopRecipe(0.3f, 0.4f));
+    full->SetActive(false);
+    indicator.fullTrackObject = full;
+    GameObject* notFull = MakeUi(world, "NotFullTrack", &sign->transform(), kLayout.signBonus);
+    AddText(*notFull, "Fill for " + bonus, kLayout.signHintFont, TextAnchor::MiddleCenter, kInk);
+    indicator.noFullTrackObject = notFull;
+}
+
 }  // namespace
 
 void BuildTrackGauge(AreaSceneContext& context) {
@@ -153,37 +198,7 @@ void BuildTrackGauge(AreaSceneContext& context) {
 
     BuildPlacesCount(world, *column, race);
 
-    Vec2 signSize = kLayout.sign * kLayout.signScale;
-    SignRail fit = FitSignRail(context.area.track, signSize * kLayout.signPop);
-    GameObject* rail =
-        MakeObject(world, "BonusSignRail", &indicatorObject->transform(),
-                   Vec3{fit.position.x - gauge.position.x, fit.position.y - gauge.position.y, 0});
-    rail->transform().SetLocalScale({fit.scale, fit.scale, 1});
-    // The indicator moves the sign up its rail as places are added.
-    GameObject* sign =
-        MakeWorldCanvas(world, "BonusSign", &rail->transform(), {Indicator::kSignX, Indicator::kSignStep, 0},
-                        kLayout.sign, kLayout.signScale / fit.scale, kLayerField, 4);
-    auto* signImage = AddImage(*sign, gauge.bonusSign);
-    signImage->raycastTarget = false;
-    indicator->bonusEarningsSign = signImage;
-    AddAnimation(*sign, "AddedCarToTrack", PopRecipe(0.2f, 0.3f));
-    AddAnimation(*sign, "RemovedCarFromTrack", PopRecipe(-0.15f, 0.3f));
-    AddAnimation(*sign, "FullTrackColor", recipe::ColorTo<engine::Image>(kGold, 0.3f));
-    AddBurst(world, "SignParticles", &sign->transform(),
-             {"spark", kGold, {1, 1, 1, 0}, 14, 1.5f, 0.2f, 0.8f});
-    sign->SetActive(false);
-    GameObject* signLabel = MakeUi(world, "SignText", &sign->transform(), {0.5f, 0.5f}, {0, 18}, {150, 40});
-    indicator->signText = AddText(*signLabel, "0/1", 28, TextAnchor::MiddleCenter, kInk);
-    GameObject* full = MakeUi(world, "FullTrack", &sign->transform(), {0.5f, 0.5f}, {0, -22}, {150, 36});
-    AddText(*full, "+10%", 30, TextAnchor::MiddleCenter, {0.1f, 0.55f, 0.15f, 1});
-    AddAnimation(*full, "FullTrackText", PopRecipe(0.3f, 0.4f));
-    full->SetActive(false);
-    indicator->fullTrackObject = full;
-    GameObject* notFull =
-        MakeUi(world, "NotFullTrack", &sign->transform(), {0.5f, 0.5f}, {0, -22}, {150, 36});
-    AddText(*notFull, "Fill for +10%", 18, TextAnchor::MiddleCenter, kInk);
-    indicator->noFullTrackObject = notFull;
-
+    BuildBonusSign(context, indicatorObject->transform(), *indicator);
     context.handles.indicator = indicator;
 }
 

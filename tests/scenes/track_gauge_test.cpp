@@ -11,6 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/playfield/race_controller.h"
 #include "game/playfield/track_limit_indicator.h"
 #include "scenes/area_data.h"
@@ -131,6 +132,26 @@ TEST(TrackGauge, TheSignStaysOnTheInfieldOfTheShippedTrackAtEveryNumberOfPlaces)
 TEST(TrackGauge, TheSignStaysOnTheInfieldOfAnOvalTrackAtEveryNumberOfPlaces) {
     Playfield field;
     EXPECT_GT(ExpectSignOnTheInfieldAtEverySize(field), 0.0f) << "squeezed, but still climbing";
+}
+
+std::string TextOf(engine::GameObject& object) {
+    return object.GetComponentInChildren<engine::Text>(true)->text();
+}
+
+TEST(TrackGauge, TheSignSaysTheBonusTheAreaPays) {
+    struct Case {
+        float percent;
+        const char* full;
+        const char* notFull;
+    };
+    for (Case c : {Case{10, "+10%", "Fill for +10%"}, Case{12.5f, "+12.5%", "Fill for +12.5%"},
+                   Case{25, "+25%", "Fill for +25%"}}) {
+        scenes::AreaData area = testing_support::TestArea();
+        area.economy.earningsPercentageIncrease = c.percent;
+        Playfield field(area);
+        EXPECT_EQ(TextOf(*field.indicator->fullTrackObject), c.full);
+        EXPECT_EQ(TextOf(*field.indicator->noFullTrackObject), c.notFull);
+    }
 }
 
 }  // namespace
