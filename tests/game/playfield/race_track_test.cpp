@@ -213,10 +213,9 @@ TEST_F(RaceTrackTest, TheGaugeShowsOneArrowPerPlaceAndItsColumnGrows) {
 }
 
 TEST_F(RaceTrackTest, TheBonusSignPopsAroundItsOwnSizeAndComesBackToIt) {
-    // The sign lives on a world canvas, at a hundredth of the size of a sprite.
+    // The sign lives on a world canvas, its scale far from a sprite's 1.
     engine::Transform& sign = field.indicator->bonusEarningsSign->transform();
-    constexpr float kOwn = 0.008f;
-    sign.SetLocalScale({kOwn, kOwn, 1});
+    const float kOwn = sign.localScale().x;
     float smallest = kOwn, largest = kOwn;
     auto play = [&](int frames) {
         for (int i = 0; i < frames; ++i) {
