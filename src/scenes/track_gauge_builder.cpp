@@ -146,7 +146,8 @@ void BuildBonusSign(AreaSceneContext& context, engine::Transform& indicatorTrans
     GameObject* count = MakeUi(world, "SignText", &sign->transform(), kLayout.signCount);
     indicator.signText =
         AddText(*count, "0/" + std::to_string(places), kLayout.signCountFont, TextAnchor::MiddleCenter, kInk);
-    std::string bonus = "+" + ShortNumber(context.area.economy.earningsPercentageIncrease) + "%";
+    std::string bonus = "+";
+    bonus += ShortNumber(context.area.economy.earningsPercentageIncrease) + "%";
     GameObject* full = MakeUi(world, "FullTrack", &sign->transform(), kLayout.signBonus);
     AddText(*full, bonus, kLayout.signBonusFont, TextAnchor::MiddleCenter, kBonusGreen);
     AddAnimation(*full, "FullTrackText", PopRecipe(0.3f, 0.4f));
