@@ -28,7 +28,7 @@ using engine::Vec3;
 namespace recipe = engine::recipe;
 using Indicator = game::TrackLimitIndicator;
 
-// Canvas units on the gauge's column, world units for the sign's room.
+// Canvas units, except where it says world units.
 struct GaugeLayout {
     Vec2 column{41.31f, 365};  // the indicator sizes it to its arrows
     Vec2 arrow{41.31f, 30};
@@ -40,17 +40,19 @@ struct GaugeLayout {
     UiPlace countBar{{0.5f, 1}, {0, -34}, {26, 2.5f}};
     UiPlace countCaption{{0.5f, 1}, {0, -82}, {80, 20}};
     float countCaptionFont = 13;
-    Vec2 sign{160, 112};  // canvas units
-    float signScale = 0.8f * kWorldCanvasScale;
-    float signPop = 1.2f;         // its pop grows it this much: the room for it is kept free too
-    float infieldMargin = 0.05f;  // world units between the sign and the track's inner edge
-    float smallestClimb = 0.05f;  // of the climb the game asks for, however low the infield
-    float fitStep = 0.01f;
+    // The full-track sign.
+    Vec2 sign{160, 112};
+    float signScale = 0.8f * kWorldCanvasScale;  // world units per canvas unit
     UiPlace signCount{{0.5f, 0.5f}, {0, 18}, {150, 40}};
     float signCountFont = 28;
     UiPlace signBonus{{0.5f, 0.5f}, {0, -22}, {150, 36}};
     float signBonusFont = 30;
-    float signHintFont = 18;  // world units
+    float signHintFont = 18;
+    // Its room on the infield.
+    float signPop = 1.2f;         // its pop grows it this much: the room for it is kept free too
+    float infieldMargin = 0.05f;  // world units between the sign and the track's inner edge
+    float fitStep = 0.01f;        // world units
+    float smallestClimb = 0.05f;  // of the climb the game asks for, however low the infield
 };
 constexpr GaugeLayout kLayout{};
 
@@ -80,6 +82,7 @@ struct SignRail {
 };
 
 SignRail FitSignRail(const TrackData& track, Vec2 signRoom) {
+    if (track.racePoints.empty()) return {};
     Vec2 low = track.racePoints.front(), high = low;
     for (Vec2 p : track.racePoints) {
         low = {std::min(low.x, p.x), std::min(low.y, p.y)};
