@@ -81,6 +81,9 @@ TEST_F(GameControllerReports, EveryLapReportsALapAndATapABoost) {
     field.loop.Seconds(3 * 2 + 0.5);  // two laps of 3 s, and a little
     EXPECT_EQ(device.stats.sent, (Sent{"LapDriven:1:0", "LapDriven:1:0"}));
 
+    // Tapped just after a lap, so that no lap is paid while the tap is on.
+    for (int frame = 0; frame < 4 * 60 && device.stats.sent.size() < 3; ++frame) field.loop.Frames(1);
+    ASSERT_EQ(device.stats.sent.size(), 3u);
     device.stats.Clear();
     ASSERT_TRUE(field.Tap(car->gameObject()));
     EXPECT_EQ(device.stats.sent, (Sent{"CarSpedUp:1:0"}));
