@@ -70,8 +70,8 @@ bool Preferences::Save() {
         return false;
     }
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
-        std::visit([&document, &key](const auto& v) { document[key] = v; }, value);
+    for (const auto& entry : values_) {
+        std::visit([&document, &entry](const auto& v) { document[entry.first] = v; }, entry.second);
     }
     // Texts that are not valid UTF-8 cannot go into JSON as they are; a replacement character keeps
     // the rest of the file saveable.
