@@ -9,6 +9,9 @@ namespace game::json_members {
 namespace {
 
 std::string Shown(const Json& value) {
+    // Lists and objects are named, not printed: a deeply nested one would take the stack with it.
+    if (value.is_array()) return "a list";
+    if (value.is_object()) return "an object";
     std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
     if (text.size() > 40) text = text.substr(0, 37) + "...";
     return text;
