@@ -94,6 +94,7 @@ FileReadResult ReadWholeFile(const std::filesystem::path& path, FileSystem& file
         if (static_cast<size_t>(count) > maxBytes - result.contents.size()) {
             result.error = "cannot read \"" + path.string() + "\": it is larger than " +
                            std::to_string(maxBytes) + " bytes";
+            result.tooLarge = true;
             result.contents.clear();
             break;
         }

@@ -14,7 +14,8 @@ namespace platform {
 struct FileReadResult {
     bool exists = false;  // false with no error when there is simply no such file
     std::string contents;
-    std::string error;  // why an existing file could not be read; empty on success
+    std::string error;      // why an existing file could not be read; empty on success
+    bool tooLarge = false;  // the error is the file's size, not the disk
 };
 
 // A file longer than `maxBytes` is an error, so a damaged or foreign file cannot make the game

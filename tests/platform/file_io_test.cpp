@@ -89,6 +89,7 @@ TEST(FileIoTest, AReadStopsAtItsLimit) {
     EXPECT_EQ(ReadWholeFile(file, platform::FileSystem::Posix(), 40'000).contents.size(), 40'000u);
     const auto tooLong = ReadWholeFile(file, platform::FileSystem::Posix(), 39'999);
     EXPECT_TRUE(tooLong.exists);
+    EXPECT_TRUE(tooLong.tooLarge);
     EXPECT_TRUE(tooLong.contents.empty());
     EXPECT_NE(tooLong.error.find("larger than 39999 bytes"), std::string::npos) << tooLong.error;
 }

@@ -28,7 +28,6 @@ class GameDataFile {
 
     // "/data" + suffix + ".txt".
     static std::string GetSavePath(std::string_view filenameSuffix);
-    const SaveFile& File() const { return file_; }
 
     // Serialises, encrypts and writes the record; false (and logged) when it could not.
     bool Save(const GameData& data);

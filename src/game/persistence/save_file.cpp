@@ -40,20 +40,18 @@ std::string SaveFile::Write(std::string_view text) {
     return platform::WriteFileAtomically(path_, text, temporaryPath_, fileSystem_).error;
 }
 
-std::string SaveFile::TryUnderstand(const std::filesystem::path& file,
-                                    const std::function<void(const std::string&)>& understand,
-                                    bool& exists) const {
+SaveFile::Attempt SaveFile::TryUnderstand(const std::filesystem::path& file,
+                                          const std::function<void(const std::string&)>& understand) const {
     const platform::FileReadResult read = platform::ReadWholeFile(file, fileSystem_, kMaxFileBytes);
-    exists = read.exists;
     if (!read.exists) return {};
-    if (!read.error.empty()) return read.error;
-    if (read.contents.empty()) return "Loaded safe file is empty.";
+    if (!read.error.empty()) return {true, !read.tooLarge, read.error};
+    if (read.contents.empty()) return {true, false, "Loaded safe file is empty."};
     try {
         understand(read.contents);
     } catch (const std::exception& error) {
-        return error.what();
+        return {true, false, error.what()};
     }
-    return {};
+    return {true, false, {}};
 }
 
 bool SaveFile::SetAside(const std::filesystem::path& file, std::string& where) {
@@ -63,10 +61,14 @@ bool SaveFile::SetAside(const std::filesystem::path& file, std::string& where) {
 }
 
 SaveFile::LoadResult SaveFile::Load(const std::function<void(const std::string&)>& understand) {
-    bool exists = false;
-    const std::string error = TryUnderstand(path_, understand, exists);
+    const Attempt attempt = TryUnderstand(path_, understand);
+    if (attempt.readFailed) {
+        // The disk may give it back on the next start: leave every file as it is and write nothing.
+        KeptUnreadable().insert(path_);
+        return {Outcome::Unreadable, attempt.error + "; the file is left as it is and not saved over"};
+    }
     const bool temporaryThere = platform::PathTaken(temporaryPath_, fileSystem_);
-    if (exists && error.empty()) {
+    if (attempt.exists && attempt.error.empty()) {
         KeptUnreadable().erase(path_);
         if (temporaryThere) {
             // The remains of a save that never finished; the file beside it is the last good save.
@@ -81,20 +83,20 @@ SaveFile::LoadResult SaveFile::Load(const std::function<void(const std::string&)
 
     if (temporaryThere) {
         // A save that was cut off before its rename may have left a whole file in the ".temp".
-        bool temporaryExists = false;
-        const std::string temporaryError = TryUnderstand(temporaryPath_, understand, temporaryExists);
-        if (temporaryExists && temporaryError.empty()) {
+        const Attempt temporary = TryUnderstand(temporaryPath_, understand);
+        if (temporary.exists && temporary.error.empty()) {
             std::string kept;
-            if (exists && !SetAside(path_, kept)) {
+            if (attempt.exists && !SetAside(path_, kept)) {
                 KeptUnreadable().insert(path_);
-                engine::Log::Error("Save file " + Quoted(path_) + " is unreadable (" + error +
+                engine::Log::Error("Save file " + Quoted(path_) + " is unreadable (" + attempt.error +
                                    ") and could not be moved aside (" + kept +
                                    "); playing on from the save in " + Quoted(temporaryPath_) +
                                    " without saving over either");
                 return {Outcome::Loaded, {}};
             }
-            const std::string replaced =
-                exists ? " (the save file was unreadable: " + error + "; kept as \"" + kept + "\")" : "";
+            const std::string replaced = attempt.exists ? " (the save file was unreadable: " + attempt.error +
+                                                              "; kept as \"" + kept + "\")"
+                                                        : "";
             if (const auto moved = platform::MoveFile(temporaryPath_, path_, fileSystem_);
                 moved || !platform::PathTaken(temporaryPath_, fileSystem_)) {
                 engine::Log::Warning("Recovered the save from " + Quoted(temporaryPath_) + replaced);
@@ -106,24 +108,24 @@ SaveFile::LoadResult SaveFile::Load(const std::function<void(const std::string&)
             return {Outcome::Loaded, {}};
         }
         std::string keptTemporary;
-        if (SetAside(temporaryPath_, keptTemporary)) {
+        if (!temporary.readFailed && SetAside(temporaryPath_, keptTemporary)) {
             engine::Log::Warning("The unfinished save " + Quoted(temporaryPath_) + " holds no whole save (" +
-                                 temporaryError + "); kept it as \"" + keptTemporary + "\"");
+                                 temporary.error + "); kept it as \"" + keptTemporary + "\"");
         } else {
             engine::Log::Warning("The unfinished save " + Quoted(temporaryPath_) + " holds no whole save (" +
-                                 temporaryError + ") and could not be moved aside: " + keptTemporary);
+                                 temporary.error + ") and is left as it is");
         }
     }
 
-    if (!exists) return {Outcome::Missing, {}};
+    if (!attempt.exists) return {Outcome::Missing, {}};
     std::string kept;
     if (SetAside(path_, kept)) {
         KeptUnreadable().erase(path_);
-        return {Outcome::Unreadable, error + "; the file is kept as \"" + kept + "\""};
+        return {Outcome::Unreadable, attempt.error + "; the file is kept as \"" + kept + "\""};
     }
     KeptUnreadable().insert(path_);
     return {Outcome::Unreadable,
-            error + "; the file could not be moved aside (" + kept + ") and is not saved over"};
+            attempt.error + "; the file could not be moved aside (" + kept + ") and is not saved over"};
 }
 
 }  // namespace game

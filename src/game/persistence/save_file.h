@@ -3,7 +3,8 @@
 // to the file's ".temp" beside it, flushed, and renamed over the file in one step. Reading makes good
 // what an interrupted save or a damaged disk left: a missing file whose ".temp" is whole is taken from
 // the ".temp"; a ".temp" beside a good file is removed; a file that cannot be understood is moved aside
-// under a new name before anything is written over it.
+// under a new name before anything is written over it, and one the disk will not give is left alone and
+// not saved over for the rest of the run.
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -51,8 +52,13 @@ class SaveFile {
     LoadResult Load(const std::function<void(const std::string&)>& understand);
 
   private:
-    std::string TryUnderstand(const std::filesystem::path& file,
-                              const std::function<void(const std::string&)>& understand, bool& exists) const;
+    struct Attempt {
+        bool exists = false;
+        bool readFailed = false;  // the disk would not give the file (as opposed to a damaged text)
+        std::string error;        // empty when the text was understood
+    };
+    Attempt TryUnderstand(const std::filesystem::path& file,
+                          const std::function<void(const std::string&)>& understand) const;
     // Keeps an unreadable file under a free name; false (and later writes refused) when it cannot.
     bool SetAside(const std::filesystem::path& file, std::string& where);
 

@@ -207,10 +207,10 @@ TEST_F(SaveFileTest, ADamagedSaveIsKeptAsideAndTheGameStartsFresh) {
         EXPECT_EQ(log.lines()[0].text.rfind("Error loading save file!: ", 0), 0u) << log.lines()[0].text;
         EXPECT_TRUE(log.Mentions(c.reason)) << log.lines()[0].text;
         EXPECT_TRUE(log.Mentions("data.txt.corrupt")) << "the message says where the file went";
-        EXPECT_EQ(ReadFile(saves / "data.txt.corrupt"), c.contents);
+        EXPECT_TRUE(ReadFile(saves / "data.txt.corrupt") == c.contents);
         ASSERT_TRUE(Store().Save(Record(7)));
         EXPECT_EQ(LoadedCarsPurchased(), 7);
-        EXPECT_EQ(ReadFile(saves / "data.txt.corrupt"), c.contents) << "the next save destroys nothing";
+        EXPECT_TRUE(ReadFile(saves / "data.txt.corrupt") == c.contents) << "the next save destroys nothing";
     }
 }
 
@@ -223,6 +223,26 @@ TEST_F(SaveFileTest, ADamagedSaveThatCannotBeMovedAsideIsNeverSavedOver) {
     EXPECT_FALSE(Store().Save(Record(1)));
     EXPECT_TRUE(log.Mentions("is not saved over"));
     EXPECT_EQ(ReadFile(SaveFile()), "garbage");
+}
+
+TEST_F(SaveFileTest, ASaveTheDiskWillNotGiveIsLeftAloneAndNotSavedOverUntilItReadsAgain) {
+    ASSERT_TRUE(Store().Save(Record(5)));
+    const std::string good = ReadFile(SaveFile());
+    for (FileCall call : {FileCall::Open, FileCall::Read}) {
+        SCOPED_TRACE(testing_support::FileCallName(call));
+        log.Clear();
+        FaultyFileSystem faulty;
+        faulty.FailEvery(call, EIO);
+        EXPECT_FALSE(Store(faulty).Load());
+        EXPECT_TRUE(log.Mentions("Error loading save file!: cannot "));
+        EXPECT_TRUE(log.Mentions("left as it is and not saved over"));
+        EXPECT_FALSE(Store().Save(Record(6)));
+        EXPECT_EQ(FilesIn(saves), std::set<std::string>{"data.txt"});
+        EXPECT_EQ(ReadFile(SaveFile()), good);
+        EXPECT_EQ(LoadedCarsPurchased(), 5) << "the next start reads it";
+        EXPECT_TRUE(Store().Save(Record(6))) << "and saves again";
+        ASSERT_TRUE(Store().Save(Record(5)));
+    }
 }
 
 TEST_F(SaveFileTest, ALeftOverTemporaryFileIsDealtWith) {
