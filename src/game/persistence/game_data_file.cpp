@@ -40,9 +40,13 @@ std::optional<GameData> GameDataFile::Load() {
     return loaded;
 }
 
-std::string GameDataFile::Decrypt(const std::string& text) {
+void GameDataFile::CheckFirstLaunch() {
     if (!preferences_.HasKey(FirstLaunchKey)) firstLauch = true;
     preferences_.SetInt(FirstLaunchKey, 0);
+}
+
+std::string GameDataFile::Decrypt(const std::string& text) {
+    CheckFirstLaunch();
     // The key can be missing beside an encrypted save (preferences lost or reset, or never written
     // before the app was stopped): plain JSON always starts with '{', Base64 never does.
     const size_t first = text.find_first_not_of(" \t\r\n");

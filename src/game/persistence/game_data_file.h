@@ -35,6 +35,11 @@ class GameDataFile {
     // aside so the next save does not destroy it).
     std::optional<GameData> Load();
 
+    // The first-launch rule's marking: `firstLauch` is set when the device has never run the store, and
+    // the preference key is stored so that it has from now on. Reading a file runs it; the time-only
+    // re-read at start-up runs it even when there is no file.
+    void CheckFirstLaunch();
+
     // Set by the first-launch rule, cleared by every save.
     bool firstLauch = false;
 

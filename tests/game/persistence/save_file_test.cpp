@@ -113,6 +113,8 @@ TEST_F(SaveFileTest, TheFirstLaunchTakesAPlainSaveOnceAndWritesItEncrypted) {
     EXPECT_EQ(preferences.GetInt(GameDataFile::FirstLaunchKey, -1), 0);
     ASSERT_TRUE(store.Save(Record(9)));
     EXPECT_FALSE(store.firstLauch);
+    store.CheckFirstLaunch();
+    EXPECT_FALSE(store.firstLauch) << "the key is there now";
     EXPECT_NE(ReadFile(SaveFile()).front(), '{');
     EXPECT_EQ(LoadedCarsPurchased(), 9);
 }
