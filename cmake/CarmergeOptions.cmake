@@ -10,6 +10,13 @@ if(CARMERGE_SANITIZE)
                                                     -fno-sanitize-recover=undefined)
   target_link_options(carmerge_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(CARMERGE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "CARMERGE_FUZZ needs clang (CXX=clang++-14); libFuzzer is part of clang")
+  endif()
+  # Coverage feedback from every library the fuzz targets reach.
+  target_compile_options(carmerge_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 # carmerge_layer(NAME DIR DEPS...): one static library per layer, built from every source in DIR.
 function(carmerge_layer name dir)

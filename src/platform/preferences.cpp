@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <system_error>
 
 #include "engine/core/log.h"
 #include "platform/file_io.h"
@@ -13,24 +12,6 @@ namespace {
 
 constexpr const char* kTemporarySuffix = ".tmp";
 constexpr const char* kSetAsideSuffix = ".corrupt";
-constexpr int kMaxSetAsideCopies = 1000;
-
-bool Exists(const std::filesystem::path& path) {
-    std::error_code error;
-    // An entry that cannot even be inspected counts as taken, so it is never replaced.
-    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
-}
-
-// "prefs.json.corrupt", or the first free "prefs.json.corrupt.N" when earlier bad files are kept there.
-std::filesystem::path FreeSetAsidePath(const std::filesystem::path& file) {
-    const std::string base = file.string() + kSetAsideSuffix;
-    if (!Exists(base)) return base;
-    for (int number = 1; number < kMaxSetAsideCopies; ++number) {
-        std::filesystem::path candidate = base + "." + std::to_string(number);
-        if (!Exists(candidate)) return candidate;
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -89,13 +70,13 @@ bool Preferences::Save() {
         return false;
     }
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
-        std::visit([&document, &key](const auto& v) { document[key] = v; }, value);
+    for (const auto& entry : values_) {
+        std::visit([&document, &entry](const auto& v) { document[entry.first] = v; }, entry.second);
     }
     // Texts that are not valid UTF-8 cannot go into JSON as they are; a replacement character keeps
     // the rest of the file saveable.
     const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    const FileWriteResult written =
+    const FileResult written =
         WriteFileAtomically(file_, text, std::filesystem::path(file_.string() + kTemporarySuffix));
     if (!written) {
         engine::Log::Error("Preferences not saved: " + written.error);
@@ -142,19 +123,17 @@ void Preferences::Load() {
 }
 
 void Preferences::SetAsideUnreadableFile(const std::string& reason) {
-    const std::filesystem::path setAside = FreeSetAsidePath(file_);
-    std::error_code error;
-    if (!setAside.empty()) std::filesystem::rename(file_, setAside, error);
-    if (setAside.empty() || error) {
+    const MoveAsideResult setAside = MoveAside(file_, kSetAsideSuffix);
+    if (!setAside) {
         saveBlocked_ = true;
         engine::Log::Error("Preferences file \"" + file_.string() + "\" is unreadable (" + reason +
-                           ") and could not be moved aside (" +
-                           (setAside.empty() ? std::string("no free name") : error.message()) +
+                           ") and could not be moved aside (" + setAside.error +
                            "); starting with empty preferences and leaving the file untouched");
         return;
     }
     engine::Log::Error("Preferences file \"" + file_.string() + "\" is unreadable (" + reason +
-                       "); moved it to \"" + setAside.string() + "\" and starting with empty preferences");
+                       "); moved it to \"" + setAside.path.string() +
+                       "\" and starting with empty preferences");
 }
 
 }  // namespace platform

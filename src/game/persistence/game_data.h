@@ -1,0 +1,88 @@
+#pragma once
+// The save record of an area: a snapshot of the wallet, level, unlocked cars, counters, boosts and
+// every parking spot, taken just before each save and pushed back into the game after a load. Its
+// file form is one indented JSON object of the members below, in this order.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/object.h"
+#include "game/core/value.h"
+#include "platform/date_time.h"
+
+namespace game {
+
+class Car;
+
+// Where a credited lump of currency came from; the earnings popup picks its doubler and reports by it.
+enum class EarningType : std::int32_t { Idle = 0, Chest = 1 };
+
+class GameData {
+  public:
+    struct CarData {
+        std::int32_t carLevel = 0;
+        bool isRacing = false;
+        bool isWrapped = false;
+    };
+
+    struct ParkingSpotData {
+        std::int32_t spotId = 0;
+        bool isActive = false;
+        bool hasCar = false;
+        // The live car at the capture; written as null and never read back.
+        engine::Ref<Car> currentCar;
+        CarData carData;
+    };
+
+    // The moment of the current capture or restore (not written; `timeString` is). The store stamps it
+    // when it makes the record.
+    platform::DateTime time;
+    bool areaUnlocked = false;
+    std::int32_t carsPurchased = 0;
+    std::int32_t watchedTutorial = 0;
+    std::string timeString;            // JSON text of a JsonDateTime; empty stands for the file's null
+    std::int32_t currentCurrency = 0;  // legacy balance, read only as a fallback
+    double currentCurrencyVal = 1000;
+    std::int64_t currentCurrencyExp = 0;
+    std::int32_t currentLevel = 1;
+    std::int32_t currentExperience = 0;
+    std::int32_t currentCarsOwned = 0;
+    std::int32_t maxCarsOnTrack = 1;
+    std::int32_t highestCarLevel = 0;
+    float hypermodeDurationLeft = 0;
+    std::int32_t upgradesShown = 0;
+    std::int32_t lifetimeEarnings = 0;  // legacy, read only as a fallback
+    double lifetimeEarningsVal = 0;
+    std::int64_t lifetimeEarningsExp = 0;
+    float freeCarAdCooldown = 0;
+    float freeSpinCooldown = 0;
+    bool isVip = false;
+    bool is10Discount = false;
+    bool is20Discount = false;
+    bool is50Discount = false;
+    bool isVIPDiscount = false;
+    std::string VIPDiscountTimeString;
+    std::vector<std::int32_t> discountCars;
+    std::vector<ParkingSpotData> parkingSpotsData;
+    std::vector<std::int32_t> carsBought;
+    Value totalCurrencyPerSecond;  // working total for the idle earnings, not written
+    std::int32_t raceCounter = 0;  // working counter of the restore, not written
+
+    // Bounds a file must keep to be taken as a save of this game rather than damage.
+    static constexpr std::size_t kMaxParkingSpots = 1000;
+    static constexpr std::size_t kMaxCarLevels = 1000;
+    static constexpr std::int32_t kMaxPlayerLevel = 100'000;
+    static constexpr std::int32_t kMaxCarsOnTrack = 1000;
+};
+
+// The file form: indented JSON, members in declaration order, time stamps as JSON text in strings.
+std::string ToJsonText(const GameData& data);
+// Replaces `data` with the record the text holds; a member missing from the text is at its default (a
+// missing list is empty). Text that is not JSON, a member of the wrong type or a value out of bounds
+// (spot ids, levels, list lengths, time stamps) throws SaveFileError naming the member and leaves
+// `data` as it was, so a damaged file is never half-applied.
+void FromJsonText(std::string_view text, GameData& data);
+
+}  // namespace game
