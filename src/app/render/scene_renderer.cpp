@@ -81,7 +81,7 @@ bool SceneRenderer::Prepare(engine::World& world) {
     fieldToPixels_.d = -1;
     fieldToPixels_.ty = static_cast<float>(fieldHeight_);
     engine::Camera* camera = engine::Camera::main(world);
-    background_ = camera ? camera->backgroundColor : Color::Black();
+    background_ = camera ? camera->backgroundColor.get() : Color::Black();
     // Without a camera, world points are taken as screen points (as the pointer does).
     worldToPixels_ = camera ? fieldToPixels_ * engine::CameraWorldToScreen(*camera) : fieldToPixels_;
     preparedFingerprint_ = Fingerprint(prepared_, background_, fieldWidth_, fieldHeight_);
