@@ -324,7 +324,7 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
 
 void GameWindow::DrawFrame() {
     // An idle game whose picture has not changed is not drawn again: the window keeps showing it.
-    if (!scene_->Prepare(world_) && !redrawNeeded_) return;
+    if (!scene_->Prepare(world_, redrawNeeded_)) return;
     redrawNeeded_ = false;
     presentPending_ = true;
     SDL_RenderSetViewport(renderer_, nullptr);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/change_count.h"
+#include "engine/render/drawing.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 
@@ -53,6 +54,8 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::LateUpdate() {
+    if (!drawing_) drawing_ = &world().Service<Drawing>();
+    if (!drawing_->enabled()) return;
     const TimeState& t = world().time();
     Simulate(useUnscaledTime ? t.unscaledDeltaTime : t.deltaTime);
 }

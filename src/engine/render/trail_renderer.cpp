@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/change_count.h"
+#include "engine/render/drawing.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 
@@ -34,6 +35,8 @@ void TrailRenderer::Advance(float seconds) {
 }
 
 void TrailRenderer::LateUpdate() {
+    if (!drawing_) drawing_ = &world().Service<Drawing>();
+    if (!drawing_->enabled()) return;
     Advance(world().time().deltaTime);
 }
 
