@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <string_view>
+#include <vector>
 
+#include "app/art/art_cache.h"
+#include "app/art/sprite_catalogue.h"
 #include "app/render/scene_renderer.h"
 #include "app/render/sdl_ptr.h"
 #include "app/render/sprite_textures.h"
@@ -93,6 +97,16 @@ bool OnSomeDisplay(int x, int y, int width, int height) {
 
 GameWindow::GameWindow(engine::World& world, const WindowOptions& options)
     : world_(world), options_(options), lifecycle_(world) {
+    // The art is taken from the cache (or painted) on worker threads while SDL opens the window and
+    // its renderer, which take most of the start-up.
+    std::vector<std::string> names;
+    std::future<std::vector<art::Image>> painting;
+    if (options.paintAllSprites) {
+        names = art::SpriteNames();
+        painting = std::async(std::launch::async, [names] {
+            return art::PaintSprites(names, art::ArtCache(art::ArtCache::DefaultRoot()));
+        });
+    }
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error_ = std::string("cannot open a window: ") + SDL_GetError();
@@ -120,7 +134,7 @@ GameWindow::GameWindow(engine::World& world, const WindowOptions& options)
     if (SDL_GetRendererInfo(renderer_, &info) == 0)
         engine::Log::Info(std::string("carmerge: drawing with SDL's ") + info.name + " renderer");
     scene_ = std::make_unique<SceneRenderer>(renderer_);
-    if (options.paintAllSprites) scene_->textures().PaintAll();
+    if (painting.valid()) scene_->textures().Adopt(names, painting.get());
     // Shown only now: making an OpenGL renderer may remake the window, which would otherwise
     // flicker it hidden and shown again and send the game to the background and back.
     SDL_ShowWindow(window_);
@@ -377,7 +391,12 @@ bool GameWindow::RunOnce() {
     if (presentPending_) {
         SDL_RenderPresent(renderer_);
         presentPending_ = false;
-        ++framesShown_;
+        if (++framesShown_ == 1) {
+            auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                            options_.startedAt);
+            engine::Log::Info("carmerge: first frame shown " + std::to_string(ms.count()) +
+                              " ms after start");
+        }
     }
     WaitForFrameCap(frameStart);
     return !world_.application().quitRequested;
