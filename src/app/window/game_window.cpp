@@ -124,6 +124,8 @@ GameWindow::GameWindow(engine::World& world, const WindowOptions& options)
         return;
     }
     SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
+    SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    if (options.preferences && options.preferences->GetInt(kWindowFullscreenKey) == 1) ToggleFullscreen();
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
@@ -179,7 +181,7 @@ void GameWindow::PlaceFromPreferences(int& x, int& y, int& width, int& height) c
 
 void GameWindow::RememberPlace() {
     platform::Preferences* prefs = options_.preferences;
-    if (!prefs || !window_) return;
+    if (!prefs || !window_ || fullscreenWanted_) return;
     Uint32 flags = SDL_GetWindowFlags(window_);
     if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED |
                  SDL_WINDOW_MAXIMIZED | SDL_WINDOW_HIDDEN))
@@ -213,9 +215,24 @@ bool GameWindow::fullscreen() const {
 
 void GameWindow::ToggleFullscreen() {
     if (!window_) return;
-    if (!fullscreen()) RememberPlace();
-    if (SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    bool leaving = fullscreenWanted_ || fullscreen();
+    // The windowed place is kept before the switch; the desktop's answers to it (moves and resizes
+    // to the whole screen) arrive later and must not overwrite it.
+    if (!leaving) {
+        RememberPlace();
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    }
+    fullscreenWanted_ = !leaving;
+    if (SDL_SetWindowFullscreen(window_, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         engine::Log::Warning(std::string("carmerge: cannot switch fullscreen: ") + SDL_GetError());
+        fullscreenWanted_ = fullscreen();
+    } else if (leaving && windowedWidth_ >= kMinimumWidth && windowedHeight_ >= kMinimumHeight) {
+        // Not every desktop gives the old size back by itself (the place it does).
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    }
+    if (platform::Preferences* prefs = options_.preferences;
+        prefs && prefs->GetInt(kWindowFullscreenKey) != (fullscreenWanted_ ? 1 : 0))
+        prefs->SetInt(kWindowFullscreenKey, fullscreenWanted_ ? 1 : 0);
     UpdateLetterbox();
     redrawNeeded_ = true;
 }
@@ -305,7 +322,7 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
                 ToggleFullscreen();
-            else if (event.key.keysym.sym == SDLK_ESCAPE && fullscreen())
+            else if (event.key.keysym.sym == SDLK_ESCAPE && (fullscreenWanted_ || fullscreen()))
                 ToggleFullscreen();
             break;
         case SDL_MOUSEBUTTONDOWN:

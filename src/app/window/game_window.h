@@ -43,6 +43,8 @@ inline constexpr const char* kWindowXKey = "Window.X";
 inline constexpr const char* kWindowYKey = "Window.Y";
 inline constexpr const char* kWindowWidthKey = "Window.Width";
 inline constexpr const char* kWindowHeightKey = "Window.Height";
+// 1 while the window is fullscreen, so it comes back that way; the size above stays the windowed one.
+inline constexpr const char* kWindowFullscreenKey = "Window.Fullscreen";
 
 class GameWindow {
   public:
@@ -104,6 +106,8 @@ class GameWindow {
     std::int64_t framesStepped_ = 0;
     std::int64_t framesShown_ = 0;
     bool redrawNeeded_ = true;
+    bool fullscreenWanted_ = false;               // asked for, whatever the desktop has done about it yet
+    int windowedWidth_ = 0, windowedHeight_ = 0;  // to go back to from fullscreen
     bool presentPending_ = false;
     bool closed_ = false;
     bool screenSaverOff_ = false;
