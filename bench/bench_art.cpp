@@ -1,12 +1,20 @@
 // Cost of painting the game's art at start-up: the whole catalogue (every car level, bay, icon and
-// particle), single pictures, the track at play-field scale, and the painter's basic operations.
+// particle) on one thread, on worker threads, and from the cache of painted pictures; single
+// pictures, the track at play-field scale, and the painter's basic operations. The contact sheet
+// benchmark also leaves the whole catalogue on one sheet (art_sheet.png, or $CARMERGE_ART_SHEET)
+// so the art can be looked over after any change.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/art/art_cache.h"
+#include "app/art/contact_sheet.h"
 #include "app/art/painter.h"
+#include "app/art/png_file.h"
 #include "app/art/sprite_catalogue.h"
 #include "app/art/track_art.h"
 
@@ -34,6 +42,34 @@ void BM_PaintWholeCatalogue(benchmark::State& state) {
     state.counters["pixels/s"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PaintWholeCatalogue)->Unit(benchmark::kMillisecond);
+
+// As the window paints it when the cache has nothing: several pictures at once.
+void BM_PaintWholeCatalogueOnWorkers(benchmark::State& state) {
+    const std::vector<std::string> names = SpriteNames();
+    for (auto _ : state) benchmark::DoNotOptimize(PaintSprites(names, ArtCache({})).data());
+}
+BENCHMARK(BM_PaintWholeCatalogueOnWorkers)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// As the window takes it on every later start: read back from the cache.
+void BM_LoadWholeCatalogueFromCache(benchmark::State& state) {
+    const std::vector<std::string> names = SpriteNames();
+    std::filesystem::path root = std::filesystem::temp_directory_path() / "carmerge-bench-art-cache";
+    ArtCache cache(root);
+    PaintSprites(names, cache);
+    for (auto _ : state) benchmark::DoNotOptimize(PaintSprites(names, cache).data());
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
+}
+BENCHMARK(BM_LoadWholeCatalogueFromCache)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ContactSheet(benchmark::State& state) {
+    const std::vector<std::string> names = SpriteNames();
+    Image sheet;
+    for (auto _ : state) sheet = ContactSheet(names, 10);
+    const char* where = std::getenv("CARMERGE_ART_SHEET");
+    SavePng(sheet, where && *where ? where : "art_sheet.png");
+}
+BENCHMARK(BM_ContactSheet)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The whole start-up job: catalogue plus the track.
 void BM_PaintCatalogueAndTrack(benchmark::State& state) {

@@ -27,7 +27,7 @@ struct BusyGame {
     std::unique_ptr<app::AutomationSession> session;
     std::unique_ptr<app::GameCommands> commands;
 
-    explicit BusyGame(const std::string& folderName) {
+    explicit BusyGame(const std::string& folderName, int racers = 10) {
         engine::Log::SetStderrEnabled(false);
         folder = std::filesystem::temp_directory_path() / folderName;
         std::filesystem::create_directories(folder);
@@ -46,8 +46,8 @@ struct BusyGame {
         session->Execute("frames 2");
         for (int i = 0; i < 15; ++i) session->Execute("tap buy");
         session->Execute("seconds 1");
-        for (int i = 0; i < 10; ++i) session->Execute("drag spot:" + std::to_string(i) + " start");
-        session->Execute("seconds 8");  // everyone on the lap path
+        for (int i = 0; i < racers; ++i) session->Execute("drag spot:" + std::to_string(i) + " start");
+        session->Execute("seconds 8");  // everyone on the lap path, and the rest at rest
     }
     ~BusyGame() {
         commands.reset();

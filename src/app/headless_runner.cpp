@@ -3,6 +3,7 @@
 #include <istream>
 
 #include "app/automation/protocol_run.h"
+#include "engine/render/drawing.h"
 
 namespace app {
 
@@ -10,6 +11,9 @@ int RunHeadless(const Options& options, std::istream& in, std::ostream& out, std
     std::unique_ptr<ProtocolRun> run = ProtocolRun::Open(options, err);
     if (!run) return 1;
     std::istream* script = run->script();
+    // A script that takes no picture needs no particles or trails.
+    if (script && !ScriptTakesScreenshots(*script))
+        run->runtime().world().Service<engine::Drawing>().SetEnabled(false);
     return run->session().Run(script ? *script : in, out, options.strict);
 }
 

@@ -18,8 +18,9 @@
 namespace scenes {
 
 void RegisterSortingLayers(engine::World& world) {
+    // A car being dragged is drawn over the HUD, so the player sees what goes onto the sell button.
     world.Service<engine::SortingLayers>().SetLayers({kLayerBackground, kLayerField, kLayerForeground,
-                                                      kLayerDrag, kLayerEffects, kLayerHud, kLayerNotice});
+                                                      kLayerEffects, kLayerHud, kLayerDrag, kLayerNotice});
 }
 
 engine::GameObject* MakeObject(engine::World& world, const std::string& name, engine::Transform* parent,

@@ -34,9 +34,9 @@ inline constexpr float kWorldCanvasScale = 0.01f;
 inline constexpr const char* kLayerBackground = "Background";
 inline constexpr const char* kLayerField = "Default";
 inline constexpr const char* kLayerForeground = "Foreground";  // parked cars
-inline constexpr const char* kLayerDrag = "Drag";              // cars being dragged or merged
 inline constexpr const char* kLayerEffects = "Effects";
 inline constexpr const char* kLayerHud = "UI";
+inline constexpr const char* kLayerDrag = "Drag";  // cars being dragged or merged, over the HUD
 inline constexpr const char* kLayerNotice = "Notice";
 void RegisterSortingLayers(engine::World& world);
 

@@ -1,5 +1,8 @@
 #include "app/automation/screenshot_command.h"
 
+#include <istream>
+#include <string>
+
 #include "app/render/offscreen_renderer.h"
 #include "engine/render/screen.h"
 
@@ -17,6 +20,18 @@ OffscreenRenderer& ScreenshotCommand::renderer() {
         renderer_ = std::make_unique<OffscreenRenderer>(engine::Screen::kReferenceWidth,
                                                         engine::Screen::kReferenceHeight);
     return *renderer_;
+}
+
+bool ScriptTakesScreenshots(std::istream& script) {
+    bool found = false;
+    std::string line;
+    while (!found && std::getline(script, line)) {
+        std::vector<std::string> words = SplitWords(line);
+        found = !words.empty() && words[0] == "screenshot";
+    }
+    script.clear();
+    script.seekg(0);
+    return found;
 }
 
 CommandResult ScreenshotCommand::Take(const CommandArgs& args) {

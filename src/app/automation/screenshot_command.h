@@ -1,6 +1,7 @@
 #pragma once
 // "screenshot FILE" for the automation protocol: the game as it is now, drawn with the software
 // renderer at the reference portrait size, written as PNG.
+#include <iosfwd>
 #include <memory>
 
 #include "app/automation/automation_session.h"
@@ -25,5 +26,9 @@ class ScreenshotCommand {
     AutomationSession& session_;
     std::unique_ptr<OffscreenRenderer> renderer_;
 };
+
+// Whether a script has a screenshot command; reads it through and rewinds it. A run whose script
+// takes no picture has nothing to draw.
+bool ScriptTakesScreenshots(std::istream& script);
 
 }  // namespace app

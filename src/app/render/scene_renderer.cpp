@@ -9,10 +9,12 @@
 #include "app/render/sprite_textures.h"
 #include "app/render/text_renderer.h"
 #include "app/render/track_painter.h"
+#include "engine/core/change_count.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_draw.h"
 
 namespace app {
 namespace {
@@ -65,27 +67,33 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
 SceneRenderer::~SceneRenderer() = default;
 
 SceneRenderer::Stats SceneRenderer::Draw(engine::World& world) {
-    Prepare(world);
+    Prepare(world, true);
     return DrawPrepared();
 }
 
-bool SceneRenderer::Prepare(engine::World& world) {
+bool SceneRenderer::Prepare(engine::World& world, bool force) {
+    // Usually done already in this frame's render stage; then it costs nothing.
+    engine::LayoutUi(world);
     engine::Screen& screen = world.Service<engine::Screen>();
+    bool resized = screen.width() != fieldWidth_ || screen.height() != fieldHeight_;
     fieldWidth_ = screen.width();
     fieldHeight_ = screen.height();
+    if (!force && !resized && !picturesChanged_ && engine::ChangeCount::visible == preparedChanges_)
+        return false;
     if (tracks_->Update(world, *textures_) > 0) picturesChanged_ = true;
     prepared_ = engine::CollectDrawList(world);
+    preparedChanges_ = engine::ChangeCount::visible;
 
     // Play-field points (y up) to the viewport's pixels (y down).
     fieldToPixels_ = Affine{};
     fieldToPixels_.d = -1;
     fieldToPixels_.ty = static_cast<float>(fieldHeight_);
     engine::Camera* camera = engine::Camera::main(world);
-    background_ = camera ? camera->backgroundColor : Color::Black();
+    background_ = camera ? camera->backgroundColor.get() : Color::Black();
     // Without a camera, world points are taken as screen points (as the pointer does).
     worldToPixels_ = camera ? fieldToPixels_ * engine::CameraWorldToScreen(*camera) : fieldToPixels_;
     preparedFingerprint_ = Fingerprint(prepared_, background_, fieldWidth_, fieldHeight_);
-    return picturesChanged_ || preparedFingerprint_ != drawnFingerprint_;
+    return force || picturesChanged_ || preparedFingerprint_ != drawnFingerprint_;
 }
 
 SceneRenderer::Stats SceneRenderer::DrawPrepared() {

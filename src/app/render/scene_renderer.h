@@ -42,9 +42,11 @@ class SceneRenderer {
     Stats Draw(engine::World& world);
 
     // The same in two steps, for a window that leaves the screen alone when nothing changed:
-    // Prepare collects the frame and tells whether it would look different from the frame drawn
-    // last; DrawPrepared draws it.
-    bool Prepare(engine::World& world);
+    // Prepare tells whether the frame would look different from the frame drawn last, and has it
+    // ready for DrawPrepared then. While nothing that shows has changed (ChangeCount::visible) it
+    // does nothing; otherwise it collects the draw list and compares its fingerprint with the
+    // drawn one. `force` collects the frame whatever has changed (after an expose).
+    bool Prepare(engine::World& world, bool force = false);
     Stats DrawPrepared();
 
   private:
@@ -62,6 +64,7 @@ class SceneRenderer {
     engine::Affine worldToPixels_, fieldToPixels_;
     engine::Color background_;
     std::uint64_t preparedFingerprint_ = 0, drawnFingerprint_ = 0;
+    std::uint64_t preparedChanges_ = ~std::uint64_t{0};  // ChangeCount::visible when prepared_ was made
     bool picturesChanged_ = true;
     std::unique_ptr<SpriteTextures> textures_;
     std::unique_ptr<TextRenderer> texts_;

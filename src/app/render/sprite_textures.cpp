@@ -63,15 +63,22 @@ Picture SpriteTextures::Upload(const art::Image& image) {
 }
 
 void SpriteTextures::PaintAll() {
+    std::vector<std::string> missing;
     for (const art::SpriteInfo& info : art::SpriteCatalogue())
-        if (!Has(info.name)) pictures_[info.name] = Upload(art::PaintSprite(info.name));
+        if (!Has(info.name)) missing.push_back(info.name);
+    Adopt(missing, art::PaintSprites(missing, cache_));
+}
+
+void SpriteTextures::Adopt(const std::vector<std::string>& names, const std::vector<art::Image>& images) {
+    for (size_t i = 0; i < names.size() && i < images.size(); ++i)
+        if (!Has(names[i])) pictures_[names[i]] = Upload(images[i]);
 }
 
 const Picture& SpriteTextures::Get(const std::string& name) {
     auto found = pictures_.find(name);
     if (found != pictures_.end()) return found->second;
     // PaintSprite warns about an unknown name; the placeholder is kept under it so that is once.
-    Picture picture = art::FindSprite(name) ? Upload(art::PaintSprite(name)) : Picture{};
+    Picture picture = art::FindSprite(name) ? Upload(art::PaintSpriteCached(name, cache_)) : Picture{};
     if (!picture.texture) {
         if (!art::FindSprite(name))
             engine::Log::Warning("No painted sprite named \"" + name + "\"; showing the placeholder");

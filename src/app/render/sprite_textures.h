@@ -1,19 +1,18 @@
 #pragma once
-// The painted pictures as textures of one SDL renderer, by sprite name. Pictures are painted
-// from the art catalogue (all at start-up with PaintAll, or each on first use), a name the
-// catalogue does not know shows the placeholder, and pictures made at run time (the track) are
-// added under their own names.
+// The painted pictures as textures of one SDL renderer, by sprite name. Pictures come from the
+// art catalogue (all at start-up with PaintAll, or each on first use), taken from the cache of
+// painted pictures or painted and kept there; a name the catalogue does not know shows the
+// placeholder, and pictures made at run time (the track) are added under their own names.
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "app/art/art_cache.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
-namespace app::art {
-class Image;
-}
 namespace engine {
 class World;
 }
@@ -32,8 +31,11 @@ class SpriteTextures {
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
-    // Paints every catalogue picture that has no texture yet.
+    // Paints every catalogue picture that has no texture yet (several at once).
     void PaintAll();
+    // Takes pictures painted elsewhere (`images[i]` is the picture of `names[i]`).
+    void Adopt(const std::vector<std::string>& names, const std::vector<art::Image>& images);
+    const art::ArtCache& cache() const { return cache_; }
     // The picture of a name, painted now if need be; never null.
     const Picture& Get(const std::string& name);
     // Adds or replaces a picture under a name. An empty image removes it.
@@ -48,6 +50,7 @@ class SpriteTextures {
     Picture Upload(const art::Image& image);
 
     SDL_Renderer* renderer_;
+    art::ArtCache cache_{art::ArtCache::DefaultRoot()};
     std::unordered_map<std::string, Picture> pictures_;
     std::vector<SDL_Texture*> owned_;
     Picture placeholder_, white_, dot_;

@@ -51,7 +51,7 @@ int TrackPainter::Update(engine::World& world, SpriteTextures& textures) {
         float ppu = PixelsPerUnit(world);
         art::TrackStyle style;
         style.width = source->width;
-        art::TrackImage track = art::PaintTrack(source->loop, ppu, style);
+        art::TrackImage track = art::PaintTrackCached(source->loop, ppu, style, textures.cache());
         if (track.image.empty()) {
             engine::Log::Warning("carmerge: the track of \"" + source->gameObject().name() +
                                  "\" has fewer than three race points; it is not painted");

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <string_view>
+#include <vector>
 
+#include "app/art/art_cache.h"
+#include "app/art/sprite_catalogue.h"
 #include "app/render/scene_renderer.h"
 #include "app/render/sdl_ptr.h"
 #include "app/render/sprite_textures.h"
@@ -93,6 +97,16 @@ bool OnSomeDisplay(int x, int y, int width, int height) {
 
 GameWindow::GameWindow(engine::World& world, const WindowOptions& options)
     : world_(world), options_(options), lifecycle_(world) {
+    // The art is taken from the cache (or painted) on worker threads while SDL opens the window and
+    // its renderer, which take most of the start-up.
+    std::vector<std::string> names;
+    std::future<std::vector<art::Image>> painting;
+    if (options.paintAllSprites) {
+        names = art::SpriteNames();
+        painting = std::async(std::launch::async, [names] {
+            return art::PaintSprites(names, art::ArtCache(art::ArtCache::DefaultRoot()));
+        });
+    }
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error_ = std::string("cannot open a window: ") + SDL_GetError();
@@ -110,6 +124,8 @@ GameWindow::GameWindow(engine::World& world, const WindowOptions& options)
         return;
     }
     SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
+    SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    if (options.preferences && options.preferences->GetInt(kWindowFullscreenKey) == 1) ToggleFullscreen();
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
@@ -120,7 +136,7 @@ GameWindow::GameWindow(engine::World& world, const WindowOptions& options)
     if (SDL_GetRendererInfo(renderer_, &info) == 0)
         engine::Log::Info(std::string("carmerge: drawing with SDL's ") + info.name + " renderer");
     scene_ = std::make_unique<SceneRenderer>(renderer_);
-    if (options.paintAllSprites) scene_->textures().PaintAll();
+    if (painting.valid()) scene_->textures().Adopt(names, painting.get());
     // Shown only now: making an OpenGL renderer may remake the window, which would otherwise
     // flicker it hidden and shown again and send the game to the background and back.
     SDL_ShowWindow(window_);
@@ -165,7 +181,7 @@ void GameWindow::PlaceFromPreferences(int& x, int& y, int& width, int& height) c
 
 void GameWindow::RememberPlace() {
     platform::Preferences* prefs = options_.preferences;
-    if (!prefs || !window_) return;
+    if (!prefs || !window_ || fullscreenWanted_) return;
     Uint32 flags = SDL_GetWindowFlags(window_);
     if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED |
                  SDL_WINDOW_MAXIMIZED | SDL_WINDOW_HIDDEN))
@@ -199,9 +215,24 @@ bool GameWindow::fullscreen() const {
 
 void GameWindow::ToggleFullscreen() {
     if (!window_) return;
-    if (!fullscreen()) RememberPlace();
-    if (SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    bool leaving = fullscreenWanted_ || fullscreen();
+    // The windowed place is kept before the switch; the desktop's answers to it (moves and resizes
+    // to the whole screen) arrive later and must not overwrite it.
+    if (!leaving) {
+        RememberPlace();
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    }
+    fullscreenWanted_ = !leaving;
+    if (SDL_SetWindowFullscreen(window_, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         engine::Log::Warning(std::string("carmerge: cannot switch fullscreen: ") + SDL_GetError());
+        fullscreenWanted_ = fullscreen();
+    } else if (leaving && windowedWidth_ >= kMinimumWidth && windowedHeight_ >= kMinimumHeight) {
+        // Not every desktop gives the old size back by itself (the place it does).
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    }
+    if (platform::Preferences* prefs = options_.preferences;
+        prefs && prefs->GetInt(kWindowFullscreenKey) != (fullscreenWanted_ ? 1 : 0))
+        prefs->SetInt(kWindowFullscreenKey, fullscreenWanted_ ? 1 : 0);
     UpdateLetterbox();
     redrawNeeded_ = true;
 }
@@ -291,7 +322,7 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
                 ToggleFullscreen();
-            else if (event.key.keysym.sym == SDLK_ESCAPE && fullscreen())
+            else if (event.key.keysym.sym == SDLK_ESCAPE && (fullscreenWanted_ || fullscreen()))
                 ToggleFullscreen();
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -324,7 +355,7 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
 
 void GameWindow::DrawFrame() {
     // An idle game whose picture has not changed is not drawn again: the window keeps showing it.
-    if (!scene_->Prepare(world_) && !redrawNeeded_) return;
+    if (!scene_->Prepare(world_, redrawNeeded_)) return;
     redrawNeeded_ = false;
     presentPending_ = true;
     SDL_RenderSetViewport(renderer_, nullptr);
@@ -377,7 +408,12 @@ bool GameWindow::RunOnce() {
     if (presentPending_) {
         SDL_RenderPresent(renderer_);
         presentPending_ = false;
-        ++framesShown_;
+        if (++framesShown_ == 1) {
+            auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                            options_.startedAt);
+            engine::Log::Info("carmerge: first frame shown " + std::to_string(ms.count()) +
+                              " ms after start");
+        }
     }
     WaitForFrameCap(frameStart);
     return !world_.application().quitRequested;

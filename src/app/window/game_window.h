@@ -3,6 +3,7 @@
 // it, the mouse as the player's finger, a frame cap, F11 for fullscreen, and the window's place
 // remembered in the preferences. Each pass of the loop handles the desktop's events, then steps
 // one game frame (drawn in the frame's render stage) and shows it.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,6 +34,8 @@ struct WindowOptions {
     bool capFrameRate = true;                      // off only for tests that run the loop flat out
     bool paintAllSprites = true;                   // paint the whole catalogue before the first frame
     platform::Preferences* preferences = nullptr;  // where the window's place is kept; null: nowhere
+    // When the game started, for the log line that says how long the first frame took.
+    std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
 };
 
 // Preference keys of the window's remembered place (in window points).
@@ -40,6 +43,8 @@ inline constexpr const char* kWindowXKey = "Window.X";
 inline constexpr const char* kWindowYKey = "Window.Y";
 inline constexpr const char* kWindowWidthKey = "Window.Width";
 inline constexpr const char* kWindowHeightKey = "Window.Height";
+// 1 while the window is fullscreen, so it comes back that way; the size above stays the windowed one.
+inline constexpr const char* kWindowFullscreenKey = "Window.Fullscreen";
 
 class GameWindow {
   public:
@@ -101,6 +106,8 @@ class GameWindow {
     std::int64_t framesStepped_ = 0;
     std::int64_t framesShown_ = 0;
     bool redrawNeeded_ = true;
+    bool fullscreenWanted_ = false;               // asked for, whatever the desktop has done about it yet
+    int windowedWidth_ = 0, windowedHeight_ = 0;  // to go back to from fullscreen
     bool presentPending_ = false;
     bool closed_ = false;
     bool screenSaverOff_ = false;

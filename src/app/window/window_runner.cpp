@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <ostream>
 
 #include "app/audio/sdl_audio_backend.h"
@@ -13,6 +14,7 @@
 namespace app {
 
 int RunWindow(const Options& options, std::ostream& err) {
+    auto startedAt = std::chrono::steady_clock::now();
     std::string error;
     std::unique_ptr<GameRuntime> runtime = GameRuntime::Create(options, error);
     if (!runtime) {
@@ -24,6 +26,7 @@ int RunWindow(const Options& options, std::ostream& err) {
     {
         WindowOptions windowOptions;
         windowOptions.preferences = &game::Device::Preferences();
+        windowOptions.startedAt = startedAt;
         GameWindow window(world, windowOptions);
         if (!window.ok()) {
             err << "carmerge: " << window.error() << "\n"

@@ -1,6 +1,7 @@
 #pragma once
 // Orthographic camera looking down the z axis at the 2D world. `orthographicSize` is half the
 // height of the view in world units; the width follows the screen's aspect.
+#include "engine/core/change_count.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
@@ -8,8 +9,8 @@ namespace engine {
 
 class Camera : public Component {
   public:
-    float orthographicSize = 5;
-    Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
+    Watched<float> orthographicSize = 5;
+    Watched<Color> backgroundColor = Color{0.19f, 0.3f, 0.47f, 1};
 
     // The camera of the object tagged "MainCamera", else the first enabled camera; null if none.
     static Camera* main(World& world);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/change_count.h"
+#include "engine/render/drawing.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 
@@ -52,6 +54,8 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::LateUpdate() {
+    if (!drawing_) drawing_ = &world().Service<Drawing>();
+    if (!drawing_->enabled()) return;
     const TimeState& t = world().time();
     Simulate(useUnscaledTime ? t.unscaledDeltaTime : t.deltaTime);
 }
@@ -83,12 +87,15 @@ void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
         system->autoPlayPending_ = false;
         system->playing_ = false;
         system->emitting_ = false;
-        if (behavior == ParticleStopBehavior::StopEmittingAndClear) system->particles_.clear();
+        if (behavior == ParticleStopBehavior::StopEmittingAndClear) system->Clear(false);
     }
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    for (ParticleSystem* system : Targets(withChildren)) system->particles_.clear();
+    for (ParticleSystem* system : Targets(withChildren)) {
+        if (!system->particles_.empty()) ChangeCount::Visible();
+        system->particles_.clear();
+    }
 }
 
 void ParticleSystem::Emit(int count) {
@@ -97,6 +104,7 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::EmitOne() {
     if (static_cast<int>(particles_.size()) >= maxParticles) return;
+    ChangeCount::Visible();
     Particle p;
     p.lifetime = std::max(random_.Range(startLifetime.min, startLifetime.max), 0.0f);
     float speed = random_.Range(startSpeed.min, startSpeed.max);
@@ -141,6 +149,7 @@ void ParticleSystem::EmitBurstsUpTo(float cycleTime) {
 
 void ParticleSystem::Simulate(float seconds) {
     if (seconds < 0) seconds = 0;
+    if (!particles_.empty()) ChangeCount::Visible();  // they move and fade every frame
     // The particles already alive age and move first; those born below start this frame at rest.
     for (Particle& p : particles_) p.age += seconds;
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });

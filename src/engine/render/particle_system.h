@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Drawing;
+
 // A value drawn uniformly between min and max for each particle (a constant when they are equal).
 struct FloatRange {
     float min = 0, max = 0;
@@ -120,6 +122,7 @@ class ParticleSystem : public Renderer {
     void LateUpdate() override;
 
   private:
+    Drawing* drawing_ = nullptr;
     void Restart();
     void EmitOne();
     void EmitBurstsUpTo(float cycleTime);

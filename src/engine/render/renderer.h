@@ -2,6 +2,7 @@
 // What every world renderer (sprite, trail, particles) shares: where it sorts when drawn.
 #include <string>
 
+#include "engine/core/change_count.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/scene/component.h"
 
@@ -9,8 +10,8 @@ namespace engine {
 
 class Renderer : public Component {
   public:
-    std::string sortingLayerName = SortingLayers::kDefault;
-    int sortingOrder = 0;  // within the layer, higher is drawn later (on top)
+    Watched<std::string> sortingLayerName = std::string(SortingLayers::kDefault);
+    Watched<int> sortingOrder = 0;  // within the layer, higher is drawn later (on top)
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/sprite_catalog.h"
 
+#include "engine/core/change_count.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -9,7 +10,10 @@ void SpriteCatalog::Register(const std::string& name, Vec2 pixelSize) {
         Log::Warning("Picture '" + name + "' has no area: its size is not registered");
         return;
     }
-    sizes_[name] = pixelSize;
+    auto [slot, added] = sizes_.try_emplace(name, pixelSize);
+    if (!added && slot->second == pixelSize) return;
+    slot->second = pixelSize;
+    ChangeCount::Layout();  // images keeping their aspect or taking their natural size follow it
 }
 
 std::optional<Vec2> SpriteCatalog::PixelSize(const std::string& name) const {

@@ -17,20 +17,23 @@ class SpriteRenderer : public Renderer {
 
     // Empty: nothing is drawn.
     const std::string& sprite() const { return sprite_; }
-    void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::string sprite);
     Color color() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
+    void SetColor(Color color);
 
-    Vec2 size{1, 1};         // world units, before the object's scale
-    Vec2 pivot{0.5f, 0.5f};  // the point of the picture that sits on the object's position, 0..1
-    bool flipX = false;
-    bool flipY = false;
-    SpriteDrawMode drawMode = SpriteDrawMode::Simple;
-    SliceBorder sliceBorder;    // Sliced: picture pixels kept unstretched at each edge
-    float pixelsPerUnit = 100;  // Sliced and Tiled: picture pixels per world unit
+    Watched<Vec2> size = Vec2{1, 1};         // world units, before the object's scale
+    Watched<Vec2> pivot = Vec2{0.5f, 0.5f};  // the point of the picture on the object's position, 0..1
+    Watched<bool> flipX = false;
+    Watched<bool> flipY = false;
+    Watched<SpriteDrawMode> drawMode = SpriteDrawMode::Simple;
+    Watched<SliceBorder> sliceBorder;    // Sliced: picture pixels kept unstretched at each edge
+    Watched<float> pixelsPerUnit = 100;  // Sliced and Tiled: picture pixels per world unit
 
     // The quad in the object's local units.
-    Rect LocalRect() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
+    Rect LocalRect() const {
+        Vec2 s = size, p = pivot;
+        return {-p.x * s.x, -p.y * s.y, s.x, s.y};
+    }
     // Enabled, on an active object, with a picture, some opacity and some size.
     bool IsVisible() const;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/change_count.h"
+#include "engine/render/drawing.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 
@@ -22,6 +24,8 @@ Color TrailRenderer::ColorAt(float age) const {
 }
 
 void TrailRenderer::Advance(float seconds) {
+    // A trail that has points, or is drawn on to its object, looks different every frame.
+    if (!points_.empty() || emitting) ChangeCount::Visible();
     for (Point& p : points_) p.age += seconds;
     std::erase_if(points_, [this](const Point& p) { return p.age > time; });
     if (!emitting || time <= 0) return;
@@ -31,6 +35,8 @@ void TrailRenderer::Advance(float seconds) {
 }
 
 void TrailRenderer::LateUpdate() {
+    if (!drawing_) drawing_ = &world().Service<Drawing>();
+    if (!drawing_->enabled()) return;
     Advance(world().time().deltaTime);
 }
 

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Drawing;
+
 class TrailRenderer : public Renderer {
   public:
     struct Point {
@@ -40,6 +42,7 @@ class TrailRenderer : public Renderer {
 
   private:
     std::vector<Point> points_;
+    Drawing* drawing_ = nullptr;
 };
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "engine/core/change_count.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -27,6 +29,16 @@ Affine Affine::Inverse() const {
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty), -tz * isz, isz};
 }
 
+void Transform::Changed() {
+    ChangeCount::Visible();
+    if (listener_) listener_->OnTransformChanged();
+}
+
+void Transform::HierarchyChanged() {
+    ChangeCount::Visible();
+    if (listener_) listener_->OnHierarchyChanged();
+}
+
 Affine Transform::localToWorld() const {
     Affine local = Affine::Compose(localPosition_, localRotationZ_, localScale_);
     return parent_ ? parent_->localToWorld() * local : local;
@@ -37,7 +49,7 @@ Vec3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->worldToLocal().Apply(world) : world;
+    SetLocalPosition(parent_ ? parent_->worldToLocal().Apply(world) : world);
 }
 
 float Transform::rotationZ() const {
@@ -45,7 +57,7 @@ float Transform::rotationZ() const {
 }
 
 void Transform::SetRotationZ(float worldDegrees) {
-    localRotationZ_ = parent_ ? worldDegrees - parent_->rotationZ() : worldDegrees;
+    SetLocalRotationZ(parent_ ? worldDegrees - parent_->rotationZ() : worldDegrees);
 }
 
 Vec3 Transform::lossyScale() const {
@@ -60,15 +72,19 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     Vec3 worldScale = lossyScale();
     DetachFromParent();
     parent_ = newParent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        parent_->HierarchyChanged();
+    }
     if (keepWorld) {
         SetPosition(worldPos);
         SetRotationZ(worldRot);
         Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3::One();
         auto divide = [](float v, float by) { return by == 0 ? v : v / by; };
-        localScale_ = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
-                       divide(worldScale.z, parentScale.z)};
+        SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                       divide(worldScale.z, parentScale.z)});
     }
+    HierarchyChanged();
     gameObject_->OnParentChanged();
 }
 
@@ -76,7 +92,8 @@ void Transform::DetachFromParent() {
     if (!parent_) return;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-    parent_ = nullptr;
+    Transform* old = std::exchange(parent_, nullptr);
+    old->HierarchyChanged();
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -96,6 +113,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     if (index < 0 || index > static_cast<int>(siblings.size())) index = static_cast<int>(siblings.size());
     siblings.insert(siblings.begin() + index, this);
+    parent_->HierarchyChanged();
 }
 
 Transform* Transform::Find(std::string_view path) const {

@@ -11,6 +11,17 @@ namespace engine {
 
 class GameObject;
 
+// Told when a transform's local placement or its place in the tree changes (a UI rectangle lays
+// itself out again only then).
+class TransformListener {
+  public:
+    virtual void OnTransformChanged() = 0;  // local position, rotation or scale
+    virtual void OnHierarchyChanged() = 0;  // a new parent, or children come, go or change order
+
+  protected:
+    ~TransformListener() = default;
+};
+
 // A 2D affine map (rotation, scale, translation) plus a z offset and z scale.
 struct Affine {
     float a = 1, b = 0, c = 0, d = 1;  // | a c | applied to (x, y)
@@ -35,12 +46,28 @@ class Transform {
 
     GameObject& gameObject() const { return *gameObject_; }
 
+    // Setting a different value counts as a visible change (see change_count.h).
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        if (p != localPosition_) {
+            localPosition_ = p;
+            Changed();
+        }
+    }
     float localRotationZ() const { return localRotationZ_; }
-    void SetLocalRotationZ(float degrees) { localRotationZ_ = degrees; }
+    void SetLocalRotationZ(float degrees) {
+        if (degrees != localRotationZ_) {
+            localRotationZ_ = degrees;
+            Changed();
+        }
+    }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        if (s != localScale_) {
+            localScale_ = s;
+            Changed();
+        }
+    }
 
     Vec3 position() const;
     void SetPosition(Vec3 world);
@@ -70,9 +97,15 @@ class Transform {
     bool IsChildOf(const Transform& ancestor) const;
     Transform& root();
 
+    // One listener at most (the object's RectTransform); null for none.
+    void SetListener(TransformListener* listener) { listener_ = listener; }
+    TransformListener* listener() const { return listener_; }
+
   private:
     friend class World;
     void DetachFromParent();
+    void Changed();
+    void HierarchyChanged();
 
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
@@ -80,6 +113,7 @@ class Transform {
     Vec3 localPosition_{};
     float localRotationZ_ = 0;
     Vec3 localScale_{1, 1, 1};
+    TransformListener* listener_ = nullptr;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/core/change_count.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -131,6 +132,7 @@ void World::ActivateComponent(Component& c) {
     }
     if (c.enabled_ && !c.onEnableCalled_ && c.gameObject().activeInHierarchy() && !c.destroyRequested()) {
         c.onEnableCalled_ = true;
+        ChangeCount::Visible();
         c.OnEnable();
     }
 }
@@ -138,6 +140,7 @@ void World::ActivateComponent(Component& c) {
 void World::DeactivateComponent(Component& c) {
     if (!c.onEnableCalled_) return;
     c.onEnableCalled_ = false;
+    ChangeCount::Visible();
     c.OnDisable();
 }
 

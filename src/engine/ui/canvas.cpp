@@ -23,6 +23,7 @@ void Canvas::OnEnable() {
     registered_ = true;
     world().Service<ScreenHitTesters>().Add(this);
     world().Service<UiSystem>().Register(this);
+    rectTransform().MarkLayoutDirty();
 }
 
 void Canvas::OnDisable() {
@@ -56,11 +57,12 @@ CanvasRenderMode Canvas::effectiveRenderMode() const {
 
 float Canvas::ScaleFactor() const {
     if (renderMode == CanvasRenderMode::WorldSpace) return 1;
-    if (scaleMode == CanvasScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1;
+    if (scaleMode == CanvasScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor.get() : 1;
     Vec2 screen = world().Service<Screen>().size();
-    if (!(referenceResolution.x > 0 && referenceResolution.y > 0)) return 1;
-    float byWidth = screen.x / referenceResolution.x;
-    float byHeight = screen.y / referenceResolution.y;
+    Vec2 reference = referenceResolution;
+    if (!(reference.x > 0 && reference.y > 0)) return 1;
+    float byWidth = screen.x / reference.x;
+    float byHeight = screen.y / reference.y;
     switch (screenMatchMode) {
         case ScreenMatchMode::Expand:
             return std::min(byWidth, byHeight);
@@ -136,7 +138,7 @@ std::int64_t Canvas::drawKey() const {
     bool overlay = effectiveRenderMode() == CanvasRenderMode::ScreenSpaceOverlay;
     std::int64_t layer =
         overlay ? 0 : std::max(world().Service<SortingLayers>().IndexOf(sortingLayerName), 0);
-    std::int64_t order = std::clamp(sortingOrder, -32768, 32767) + 32768;
+    std::int64_t order = std::clamp<int>(sortingOrder, -32768, 32767) + 32768;
     std::int64_t made = static_cast<std::int64_t>(std::min<std::uint64_t>(serial_, 0xFFFFFF));
     return (static_cast<std::int64_t>(overlay) << 62) | (layer << 40) | (order << 24) | made;
 }
@@ -145,7 +147,7 @@ int Canvas::hitOrder() const {
     // The same order squeezed into an int: 32 layers, orders within ±4095, 4096 canvases made.
     bool overlay = effectiveRenderMode() == CanvasRenderMode::ScreenSpaceOverlay;
     int layer = overlay ? 0 : std::clamp(world().Service<SortingLayers>().IndexOf(sortingLayerName), 0, 31);
-    int order = std::clamp(sortingOrder, -4096, 4095) + 4096;
+    int order = std::clamp<int>(sortingOrder, -4096, 4095) + 4096;
     int made = static_cast<int>(std::min<std::uint64_t>(serial_, 4095));
     return (static_cast<int>(overlay) << 30) | (layer << 25) | (order << 12) | made;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/change_count.h"
 #include "engine/core/math.h"
 #include "engine/input/pointer_event.h"
 #include "engine/render/sorting_layers.h"
@@ -30,20 +31,20 @@ enum class ScreenMatchMode {
 
 class Canvas : public Component, public ScreenHitTester {
   public:
-    CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
-    Ref<Camera> worldCamera;   // ScreenSpaceCamera: null means the main camera
-    float planeDistance = 10;  // ScreenSpaceCamera: how far in front of the camera, along z
+    LayoutField<CanvasRenderMode> renderMode = CanvasRenderMode::ScreenSpaceOverlay;
+    Ref<Camera> worldCamera;                // ScreenSpaceCamera: null means the main camera
+    LayoutField<float> planeDistance = 10;  // ScreenSpaceCamera: how far in front of the camera, along z
 
     // Camera and world-space canvases sort with the sprites; overlay canvases only among themselves.
-    std::string sortingLayerName = SortingLayers::kDefault;
-    int sortingOrder = 0;
+    Watched<std::string> sortingLayerName = std::string(SortingLayers::kDefault);
+    Watched<int> sortingOrder = 0;
 
     // Screen-space scaling.
-    CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
-    float scaleFactor = 1;  // ConstantPixelSize: pixels per canvas unit
-    Vec2 referenceResolution{540, 960};
-    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
-    float matchWidthOrHeight = 0;
+    LayoutField<CanvasScaleMode> scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+    LayoutField<float> scaleFactor = 1;  // ConstantPixelSize: pixels per canvas unit
+    LayoutField<Vec2> referenceResolution = Vec2{540, 960};
+    LayoutField<ScreenMatchMode> screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+    LayoutField<float> matchWidthOrHeight = 0;
 
     // Screen-space camera without any camera behaves as an overlay, as it has nowhere else to be.
     CanvasRenderMode effectiveRenderMode() const;

@@ -1,9 +1,17 @@
 #include "engine/ui/content_size_fitter.h"
 
+#include "engine/scene/game_object.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
+
+void ContentSizeFitter::OnEnable() {
+    EnsureRectTransform(gameObject()).MarkLayoutDirty();
+}
+void ContentSizeFitter::OnDisable() {
+    EnsureRectTransform(gameObject()).MarkLayoutDirty();
+}
 
 void ContentSizeFitter::Fit(RectTransform& self) {
     for (Axis axis : {Axis::Horizontal, Axis::Vertical}) {

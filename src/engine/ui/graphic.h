@@ -13,13 +13,13 @@ class RectTransform;
 class Graphic : public Component {
   public:
     Color color() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
+    void SetColor(Color color);
 
     // Takes the pointer (and so keeps it from whatever lies below).
     bool raycastTarget = true;
 
     Color stateTint() const { return stateTint_; }
-    void SetStateTint(Color tint) { stateTint_ = tint; }
+    void SetStateTint(Color tint);
 
     RectTransform& rectTransform();
 

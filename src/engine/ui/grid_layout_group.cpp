@@ -20,6 +20,8 @@ int CellsThatFit(float room, float cell, float gap) {
 }  // namespace
 
 LayoutSizes GridLayoutGroup::Measure(RectTransform& self, Axis axis) {
+    const RectOffset& padding = this->padding;
+    Vec2 cellSize = this->cellSize, spacing = this->spacing;
     int n = static_cast<int>(LayoutChildren(self).size());
     LayoutSizes sizes;
     if (axis == Axis::Horizontal) {
@@ -53,6 +55,8 @@ void GridLayoutGroup::Arrange(RectTransform& self) {
     std::vector<RectTransform*> children = LayoutChildren(self);
     int n = static_cast<int>(children.size());
     if (n == 0) return;
+    const RectOffset& padding = this->padding;
+    Vec2 cellSize = this->cellSize, spacing = this->spacing;
     Vec2 size = self.size();
 
     int columns, rows;

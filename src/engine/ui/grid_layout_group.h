@@ -11,18 +11,18 @@ enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 
 class GridLayoutGroup : public LayoutGroup {
   public:
-    Vec2 cellSize{100, 100};
-    Vec2 spacing{};
-    GridCorner startCorner = GridCorner::UpperLeft;
-    GridAxis startAxis = GridAxis::Horizontal;
-    GridConstraint constraint = GridConstraint::Flexible;
-    int constraintCount = 2;
+    LayoutField<Vec2> cellSize = Vec2{100, 100};
+    LayoutField<Vec2> spacing;
+    LayoutField<GridCorner> startCorner = GridCorner::UpperLeft;
+    LayoutField<GridAxis> startAxis = GridAxis::Horizontal;
+    LayoutField<GridConstraint> constraint = GridConstraint::Flexible;
+    LayoutField<int> constraintCount = 2;
 
     void Arrange(RectTransform& self) override;
     LayoutSizes Measure(RectTransform& self, Axis axis) override;
 
   private:
-    int count() const { return constraintCount > 0 ? constraintCount : 1; }
+    int count() const { return constraintCount > 0 ? constraintCount.get() : 1; }
 };
 
 }  // namespace engine

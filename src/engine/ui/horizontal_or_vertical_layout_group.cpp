@@ -16,7 +16,8 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform& child, Ax
 }
 
 LayoutSizes HorizontalOrVerticalLayoutGroup::Measure(RectTransform& self, Axis axis) {
-    float pad = axis == Axis::Horizontal ? padding.horizontal() : padding.vertical();
+    const RectOffset& offsets = padding;
+    float pad = axis == Axis::Horizontal ? offsets.horizontal() : offsets.vertical();
     bool acrossRow = vertical_ != (axis == Axis::Vertical);
     LayoutSizes total{pad, pad, 0};
     std::vector<RectTransform*> children = LayoutChildren(self);
@@ -50,7 +51,8 @@ void HorizontalOrVerticalLayoutGroup::ArrangeAlong(RectTransform& self, Axis axi
                                                    const std::vector<RectTransform*>& children) {
     bool across = axis == Axis::Horizontal;
     float size = Along(self.size(), axis);
-    float pad = across ? padding.horizontal() : padding.vertical();
+    const RectOffset& offsets = padding;
+    float pad = across ? offsets.horizontal() : offsets.vertical();
     float alignment = AlignmentOn(axis);
     bool acrossRow = vertical_ != (axis == Axis::Vertical);
 
@@ -69,7 +71,7 @@ void HorizontalOrVerticalLayoutGroup::ArrangeAlong(RectTransform& self, Axis axi
     }
 
     LayoutSizes total = Measure(self, axis);
-    float position = across ? padding.left : padding.top;
+    float position = across ? offsets.left : offsets.top;
     float flexibleShare = 0;
     float surplus = size - total.preferred;
     if (surplus > 0) {

@@ -13,11 +13,11 @@ namespace engine {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   public:
-    float spacing = 0;
-    bool childControlWidth = false;
-    bool childControlHeight = false;
-    bool childForceExpandWidth = true;
-    bool childForceExpandHeight = true;
+    LayoutField<float> spacing = 0;
+    LayoutField<bool> childControlWidth = false;
+    LayoutField<bool> childControlHeight = false;
+    LayoutField<bool> childForceExpandWidth = true;
+    LayoutField<bool> childForceExpandHeight = true;
 
     void Arrange(RectTransform& self) override;
     LayoutSizes Measure(RectTransform& self, Axis axis) override;

@@ -11,8 +11,22 @@ std::optional<Vec2> Image::NativeSize() const {
     if (sprite_.empty()) return std::nullopt;
     auto pixels = world().Service<SpriteCatalog>().PixelSize(sprite_);
     if (!pixels) return std::nullopt;
-    float perUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
+    float perUnit = pixelsPerUnit > 0 ? pixelsPerUnit.get() : 1;
     return *pixels / perUnit;
+}
+
+void Image::SetSprite(std::string sprite) {
+    if (sprite == sprite_) return;
+    sprite_ = std::move(sprite);
+    ChangeCount::Visible();
+    rectTransform().MarkLayoutDirty();
+}
+
+void Image::SetFillAmount(float amount) {
+    amount = Clamp01(amount);
+    if (amount == fillAmount_) return;
+    fillAmount_ = amount;
+    ChangeCount::Visible();
 }
 
 void Image::SetNativeSize() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/change_count.h"
 #include "engine/render/draw_item.h"
 #include "engine/ui/graphic.h"
 
@@ -20,17 +21,18 @@ class Image : public Graphic {
     explicit Image(std::string sprite) : sprite_(std::move(sprite)) {}
 
     const std::string& sprite() const { return sprite_; }
-    void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
+    // A new picture may have another natural size: the layout around it is done again.
+    void SetSprite(std::string sprite);
 
-    ImageType type = ImageType::Simple;
-    bool preserveAspect = false;
-    FillMethod fillMethod = FillMethod::Horizontal;
-    FillOrigin fillOrigin = FillOrigin::LeftOrBottom;
+    Watched<ImageType> type = ImageType::Simple;
+    Watched<bool> preserveAspect = false;
+    Watched<FillMethod> fillMethod = FillMethod::Horizontal;
+    Watched<FillOrigin> fillOrigin = FillOrigin::LeftOrBottom;
     float fillAmount() const { return fillAmount_; }
-    void SetFillAmount(float amount) { fillAmount_ = Clamp01(amount); }
+    void SetFillAmount(float amount);
 
-    SliceBorder sliceBorder;  // Sliced: picture pixels kept unstretched at each edge
-    float pixelsPerUnit = 1;  // Sliced, Tiled and natural size: picture pixels per canvas unit
+    Watched<SliceBorder> sliceBorder;      // Sliced: picture pixels kept unstretched at each edge
+    LayoutField<float> pixelsPerUnit = 1;  // Sliced, Tiled and natural size: picture pixels per canvas unit
 
     // The picture's size in canvas units, when the sprite catalog knows it.
     std::optional<Vec2> NativeSize() const;

@@ -8,6 +8,13 @@
 
 namespace engine {
 
+void LayoutElement::OnEnable() {
+    EnsureRectTransform(gameObject()).MarkLayoutDirty();
+}
+void LayoutElement::OnDisable() {
+    EnsureRectTransform(gameObject()).MarkLayoutDirty();
+}
+
 bool TakesPartInLayout(const RectTransform& rect) {
     const GameObject& object = rect.gameObject();
     if (!object.activeInHierarchy() || object.destroyRequested()) return false;

@@ -3,6 +3,7 @@
 // size, and its share of spare room (flexible). A LayoutElement sets them by hand (a negative value
 // leaves one unset); a layout group on the child offers what its own children need; an image
 // offers its picture's natural size when the art's size is known.
+#include "engine/core/change_count.h"
 #include "engine/scene/component.h"
 #include "engine/ui/rect_transform.h"
 
@@ -10,10 +11,13 @@ namespace engine {
 
 class LayoutElement : public Component {
   public:
-    bool ignoreLayout = false;  // the parent's layout group leaves this one alone
-    float minWidth = -1, minHeight = -1;
-    float preferredWidth = -1, preferredHeight = -1;
-    float flexibleWidth = -1, flexibleHeight = -1;
+    LayoutField<bool> ignoreLayout = false;  // the parent's layout group leaves this one alone
+    LayoutField<float> minWidth = -1, minHeight = -1;
+    LayoutField<float> preferredWidth = -1, preferredHeight = -1;
+    LayoutField<float> flexibleWidth = -1, flexibleHeight = -1;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 struct LayoutSizes {

@@ -7,6 +7,12 @@ namespace engine {
 void LayoutGroup::Awake() {
     EnsureRectTransform(gameObject());
 }
+void LayoutGroup::OnEnable() {
+    EnsureRectTransform(gameObject()).MarkLayoutDirty();
+}
+void LayoutGroup::OnDisable() {
+    EnsureRectTransform(gameObject()).MarkLayoutDirty();
+}
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren(const RectTransform& self) {
     std::vector<RectTransform*> children;
@@ -23,9 +29,10 @@ float LayoutGroup::AlignmentOn(Axis axis) const {
 
 float LayoutGroup::StartOffset(const RectTransform& self, Axis axis, float required) const {
     bool across = axis == Axis::Horizontal;
+    const RectOffset& pad = padding;
     float available = Along(self.size(), axis);
-    float surplus = available - (required + (across ? padding.horizontal() : padding.vertical()));
-    return (across ? padding.left : padding.top) + surplus * AlignmentOn(axis);
+    float surplus = available - (required + (across ? pad.horizontal() : pad.vertical()));
+    return (across ? pad.left : pad.top) + surplus * AlignmentOn(axis);
 }
 
 void LayoutGroup::PlaceAlong(RectTransform& child, Axis axis, float position, float size) {

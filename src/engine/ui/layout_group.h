@@ -4,6 +4,7 @@
 // children need less room than there is, the child alignment decides where the block sits.
 #include <vector>
 
+#include "engine/core/change_count.h"
 #include "engine/render/text_style.h"
 #include "engine/scene/component.h"
 #include "engine/ui/layout_element.h"
@@ -15,12 +16,13 @@ struct RectOffset {
     float left = 0, right = 0, top = 0, bottom = 0;
     float horizontal() const { return left + right; }
     float vertical() const { return top + bottom; }
+    bool operator==(const RectOffset&) const = default;
 };
 
 class LayoutGroup : public Component {
   public:
-    RectOffset padding;
-    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    LayoutField<RectOffset> padding;
+    LayoutField<TextAnchor> childAlignment = TextAnchor::UpperLeft;
 
     // Places (and where it controls them, sizes) the children of `self`.
     virtual void Arrange(RectTransform& self) = 0;
@@ -28,6 +30,8 @@ class LayoutGroup : public Component {
     virtual LayoutSizes Measure(RectTransform& self, Axis axis) = 0;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
   protected:
     static std::vector<RectTransform*> LayoutChildren(const RectTransform& self);

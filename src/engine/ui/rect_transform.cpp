@@ -3,6 +3,8 @@
 #include "engine/render/draw_item.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -12,14 +14,58 @@ RectTransform& EnsureRectTransform(GameObject& object) {
     return *object.AddComponent<RectTransform>();
 }
 
+namespace {
+
+// A parent whose layout group or size fitter reads the sizes of its children.
+bool ReadsChildren(const GameObject& object) {
+    if (auto* group = object.GetComponent<LayoutGroup>(); group && group->enabled()) return true;
+    auto* fitter = object.GetComponent<ContentSizeFitter>();
+    return fitter && fitter->enabled();
+}
+
+}  // namespace
+
 void RectTransform::Awake() {
+    transform().SetListener(this);
     Sync();
 }
 void RectTransform::OnEnable() {
     world().Service<UiSystem>().Register(this);
+    MarkLayoutDirty();
 }
 void RectTransform::OnDisable() {
     world().Service<UiSystem>().Unregister(this);
+    // A layout group above arranges one child fewer.
+    if (RectTransform* parent = parentRect(); parent && ReadsChildren(parent->gameObject()))
+        parent->MarkLayoutDirty();
+}
+void RectTransform::OnDestroy() {
+    if (transform().listener() == this) transform().SetListener(nullptr);
+}
+
+void RectTransform::OnTransformChanged() {
+    // A root's own placement is not the layout's business; neither is a move the layout made.
+    if (!writing_ && !isRoot()) MarkLayoutDirty();
+}
+
+void RectTransform::OnHierarchyChanged() {
+    MarkLayoutDirty();
+}
+
+void RectTransform::MarkLayoutDirty() {
+    needsLayout_ = true;
+    RectTransform* top = this;
+    for (RectTransform* p = parentRect(); p && ReadsChildren(p->gameObject()); p = p->parentRect()) {
+        p->needsLayout_ = true;
+        top = p;
+    }
+    // The way down from the root; once a rectangle on it is marked, so is the rest of the way.
+    for (RectTransform* p = top->parentRect(); p; p = p->parentRect()) {
+        if (p->childNeedsLayout_) return;
+        p->childNeedsLayout_ = true;
+        top = p;
+    }
+    world().Service<UiSystem>().QueueRoot(*top);
 }
 
 RectTransform* RectTransform::parentRect() const {
@@ -91,7 +137,9 @@ void RectTransform::Write() {
     if (isRoot()) return;
     Vec2 position = AnchorReference() + anchoredPosition_;
     Vec3 local = transform().localPosition();
+    writing_ = true;
     transform().SetLocalPosition({position, local.z});
+    writing_ = false;
     lastWritten_ = position;
     placed_ = true;
 }
@@ -116,7 +164,10 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
         return;
     }
     Sync();
-    anchoredPosition_ = position;
+    if (anchoredPosition_ != position) {
+        anchoredPosition_ = position;
+        MarkLayoutDirty();
+    }
     Write();
 }
 
@@ -129,20 +180,29 @@ void RectTransform::SetAnchorMax(Vec2 anchor) {
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     Sync();
-    anchorMin_ = min;
-    anchorMax_ = max;
+    if (anchorMin_ != min || anchorMax_ != max) {
+        anchorMin_ = min;
+        anchorMax_ = max;
+        MarkLayoutDirty();
+    }
     Write();
 }
 
 void RectTransform::SetPivot(Vec2 pivot) {
     Sync();
-    pivot_ = pivot;
+    if (pivot_ != pivot) {
+        pivot_ = pivot;
+        MarkLayoutDirty();
+    }
     Write();
 }
 
 void RectTransform::SetSizeDelta(Vec2 size) {
     Sync();
-    sizeDelta_ = size;
+    if (sizeDelta_ != size) {
+        sizeDelta_ = size;
+        MarkLayoutDirty();
+    }
     Write();
 }
 
@@ -161,6 +221,7 @@ void RectTransform::SetOffsetMin(Vec2 offset) {
     Sync();
     sizeDelta_ -= change;
     anchoredPosition_ += Vec2{change.x * (1 - pivot_.x), change.y * (1 - pivot_.y)};
+    if (change != Vec2{}) MarkLayoutDirty();
     Write();
 }
 
@@ -169,6 +230,7 @@ void RectTransform::SetOffsetMax(Vec2 offset) {
     Sync();
     sizeDelta_ += change;
     anchoredPosition_ += Vec2{change.x * pivot_.x, change.y * pivot_.y};
+    if (change != Vec2{}) MarkLayoutDirty();
     Write();
 }
 
@@ -176,12 +238,19 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Sync();
     float span = 0;
     if (RectTransform* parent = parentRect()) span = Along(parent->size(), axis);
-    AlongRef(sizeDelta_, axis) = size - span * (Along(anchorMax_, axis) - Along(anchorMin_, axis));
+    float wanted = size - span * (Along(anchorMax_, axis) - Along(anchorMin_, axis));
+    if (AlongRef(sizeDelta_, axis) != wanted) {
+        AlongRef(sizeDelta_, axis) = wanted;
+        MarkLayoutDirty();
+    }
     Write();
 }
 
 void RectTransform::StretchToParent() {
     Sync();
+    if (anchorMin_ != Vec2{0, 0} || anchorMax_ != Vec2{1, 1} || sizeDelta_ != Vec2{} ||
+        anchoredPosition_ != Vec2{})
+        MarkLayoutDirty();
     anchorMin_ = {0, 0};
     anchorMax_ = {1, 1};
     sizeDelta_ = {};

@@ -9,6 +9,12 @@
 // elsewhere (a tween, a re-parent that keeps the world place) is taken over as a new anchored
 // position. A rectangle with no rectangle above it is a root: its Transform places it directly,
 // unless it is a canvas, which places itself on the screen.
+//
+// The layout pass (ui_system.h) visits only rectangles marked as needing it: a rectangle marks
+// itself when one of its properties changes, its Transform is moved, it comes or goes, or its
+// children change; and it marks the parents whose layout group or size fitter reads it.
+#include <cstdint>
+
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
@@ -27,7 +33,7 @@ constexpr float Along(Vec2 v, Axis axis) {
     return axis == Axis::Horizontal ? v.x : v.y;
 }
 
-class RectTransform : public Component {
+class RectTransform : public Component, public TransformListener {
   public:
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
@@ -79,11 +85,20 @@ class RectTransform : public Component {
     // The same for every rectangle from the root down to this one.
     void ApplyPlacementChain();
 
+    // Asks the next layout pass to lay this rectangle and everything below it out again, with the
+    // parents whose layout reads it.
+    void MarkLayoutDirty();
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
+    void OnTransformChanged() override;
+    void OnHierarchyChanged() override;
 
   private:
+    friend class UiSystem;
+
     Vec2 AnchorReference() const;
     void Sync();
     void Write();
@@ -96,6 +111,12 @@ class RectTransform : public Component {
     Vec2 sizeDelta_{100, 100};
     Vec2 lastWritten_{};
     bool placed_ = false;
+    bool writing_ = false;  // its own placement moves the Transform: not a move from elsewhere
+
+    // Layout bookkeeping (see ui_system.h).
+    bool needsLayout_ = false;       // this rectangle and all below it
+    bool childNeedsLayout_ = false;  // something below it
+    std::uint64_t registration_ = 0;
 };
 
 // The object's RectTransform, added when it has none.

@@ -12,6 +12,10 @@ void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = gameObject().GetComponent<Graphic>();
 }
 
+void Selectable::OnEnable() {
+    RefreshTint();
+}
+
 void Selectable::OnDisable() {
     pressed_ = false;
     over_ = false;

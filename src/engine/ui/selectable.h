@@ -36,6 +36,7 @@ class Selectable : public Component, public PointerReceiver {
     void RefreshTint();
 
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerDrag(const PointerEvent& event) override;

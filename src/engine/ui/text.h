@@ -14,8 +14,10 @@ class Text : public Graphic {
     explicit Text(std::string text) : text_(std::move(text)) {}
 
     const std::string& text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text);
 
+    // Set when the text is made: the window redraws for a change of the text, not of its style
+    // alone (a style changed later shows with the next change on screen).
     TextStyle style;
 
     bool Describe(DrawItem& item) override;

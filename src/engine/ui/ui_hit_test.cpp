@@ -11,7 +11,7 @@
 namespace engine {
 
 GameObject* TopmostGraphicAt(Canvas& canvas, Vec2 screenPoint) {
-    canvas.world().Service<UiSystem>().LayoutTree(canvas.rectTransform());
+    canvas.world().Service<UiSystem>().Layout();
     Affine canvasToScreen = canvas.worldToScreen();
     if (!canvasToScreen.IsInvertible()) return nullptr;
     Vec2 point = canvasToScreen.Inverse().Apply({screenPoint, 0}).xy();

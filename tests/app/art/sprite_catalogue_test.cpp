@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "app/art/art_cache.h"
 #include "app/art/car_art.h"
 #include "app/art/sprite_names.h"
 #include "support/log_capture.h"
@@ -19,12 +20,15 @@ using app::art::PaintSprite;
 using app::art::SpriteCatalogue;
 using app::art::SpriteInfo;
 
-// Painting the whole catalogue is the slow part; do it once for the suite.
+// Painting the whole catalogue is the slow part: the test run keeps it in the cache of painted art.
 class Catalogue : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         painted_ = new std::map<std::string, Image>;
-        for (const SpriteInfo& info : SpriteCatalogue()) (*painted_)[info.name] = PaintSprite(info.name);
+        std::vector<std::string> names = app::art::SpriteNames();
+        std::vector<Image> images =
+            app::art::PaintSprites(names, app::art::ArtCache(app::art::ArtCache::DefaultRoot()));
+        for (size_t i = 0; i < names.size(); ++i) (*painted_)[names[i]] = std::move(images[i]);
     }
     static void TearDownTestSuite() {
         delete painted_;

@@ -10,7 +10,13 @@
 #include "app/render/screenshot_runner.h"
 #include "app/render/sprite_textures.h"
 #include "app/scenarios/scenario_fixture.h"
+#include "engine/input/pointer_driver.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/playfield/car.h"
 #include "game/playfield/parking_controller.h"
 #include "game/playfield/parking_spot.h"
 #include "support/temp_folder.h"
@@ -105,6 +111,38 @@ TEST_F(GamePicture, ABoughtCarIsDrawnOverItsSpot) {
     renderer.Draw(*world);
     int after = RedAround(renderer.Capture(), onScreen);
     EXPECT_GT(after, before + 300) << "before " << before << ", after " << after;
+}
+
+// A car held over the sell button is drawn over the button, so the player sees what is sold.
+TEST_F(GamePicture, ADraggedCarIsDrawnOverTheHud) {
+    Start();
+    Run("tap buy");
+    Run("seconds 1");
+    game::Car* car = game::ParkingController::Instance->GetParkingSpotById(0)->CurrCar();
+    ASSERT_NE(car, nullptr);
+    engine::GameObject* sell = world->Find("SellButton");
+    ASSERT_NE(sell, nullptr);
+    engine::PointerDriver driver(*world, session->loop());
+    driver.PressAtWorld(car->transform().position());
+    session->loop().Frames(1);
+    engine::Vec2 from = driver.pointer().WorldToScreen(car->transform().position());
+    engine::Vec2 to = sell->GetComponent<engine::RectTransform>()->screenRect().Center();
+    for (int i = 1; i <= 10; ++i) {
+        driver.MoveTo(from + (to - from) * (static_cast<float>(i) / 10));
+        session->loop().Frames(1);
+    }
+    engine::DrawList list = engine::CollectDrawList(*world);
+    auto at = [&](const engine::Component* source) {
+        for (size_t i = 0; i < list.world.size(); ++i)
+            if (list.world[i].source == source) return static_cast<int>(i);
+        return -1;
+    };
+    int carAt = at(car->SR.get()), buttonAt = at(sell->GetComponent<engine::Image>());
+    ASSERT_GE(carAt, 0);
+    ASSERT_GE(buttonAt, 0);
+    EXPECT_GT(carAt, buttonAt);
+    driver.ReleaseAt(to);
+    session->loop().Frames(1);
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ TEST_F(TrackPainterTest, TheSpriteIsFittedToThePaintedPicture) {
     style.width = 0.7f;
     app::art::TrackImage expected = app::art::PaintTrack(source->loop, ppu, style);
     EXPECT_EQ(surface->sprite(), "track");
-    EXPECT_FLOAT_EQ(surface->size.x, static_cast<float>(expected.image.width()) / ppu);
-    EXPECT_FLOAT_EQ(surface->size.y, static_cast<float>(expected.image.height()) / ppu);
+    EXPECT_FLOAT_EQ(surface->size.get().x, static_cast<float>(expected.image.width()) / ppu);
+    EXPECT_FLOAT_EQ(surface->size.get().y, static_cast<float>(expected.image.height()) / ppu);
     EXPECT_FLOAT_EQ(surface->transform().position().x, expected.originX);
     EXPECT_FLOAT_EQ(surface->transform().position().y, expected.originY);
     auto size = world.Service<engine::SpriteCatalog>().PixelSize("track");

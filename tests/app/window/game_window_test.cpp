@@ -132,6 +132,37 @@ TEST_F(GameWindowTest, TheWindowComesBackAtItsRememberedSize) {
     EXPECT_TRUE(prefs.HasKey(app::kWindowXKey));
 }
 
+TEST_F(GameWindowTest, FullscreenComesBackAfterARestartAndNeverBecomesTheWindowedSize) {
+    testing_support::TempFolder folder;
+    platform::Preferences prefs(folder.path());
+    prefs.SetInt(app::kWindowWidthKey, 360);
+    prefs.SetInt(app::kWindowHeightKey, 640);
+    options.preferences = &prefs;
+    {
+        auto window = Open();
+        ASSERT_TRUE(window->ok());
+        ASSERT_TRUE(window->RunOnce());
+        window->ToggleFullscreen();
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(window->RunOnce());
+        EXPECT_EQ(prefs.GetInt(app::kWindowFullscreenKey), 1);
+        window->PostWindowEvent(WindowEvent::CloseRequested);
+        EXPECT_FALSE(window->RunOnce());
+    }
+    EXPECT_EQ(prefs.GetInt(app::kWindowWidthKey), 360) << "the windowed size, not the screen's";
+    EXPECT_EQ(prefs.GetInt(app::kWindowHeightKey), 640);
+    {
+        auto window = Open();
+        ASSERT_TRUE(window->ok());
+        ASSERT_TRUE(window->RunOnce());
+        EXPECT_TRUE(window->fullscreen()) << "back as it was left";
+        window->ToggleFullscreen();
+        ASSERT_TRUE(window->RunOnce());
+        EXPECT_FALSE(window->fullscreen());
+        EXPECT_EQ(prefs.GetInt(app::kWindowFullscreenKey), 0);
+    }
+    EXPECT_EQ(prefs.GetInt(app::kWindowWidthKey), 360);
+}
+
 TEST_F(GameWindowTest, ARememberedSizeThatMakesNoSenseIsIgnored) {
     testing_support::TempFolder folder;
     platform::Preferences prefs(folder.path());

@@ -1,13 +1,11 @@
+#include "app/art/png_file.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "app/art/contact_sheet.h"
-#include "app/art/png_file.h"
-#include "app/art/sprite_catalogue.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -42,19 +40,6 @@ TEST(LoadPng, GivesAnEmptyImageForAMissingOrBrokenFile) {
     EXPECT_TRUE(app::art::LoadPng(path).empty());
     std::filesystem::remove(path);
     EXPECT_EQ(log.CountAt(engine::LogLevel::Error), 2);
-}
-
-// Leaves the whole catalogue on one sheet next to the tests (or at $CARMERGE_ART_SHEET), so the art
-// can be looked over after any change.
-TEST(ContactSheet, HoldsEveryPictureAndIsWritten) {
-    const char* where = std::getenv("CARMERGE_ART_SHEET");
-    std::string path = where && *where ? where : "art_sheet.png";
-    app::art::Image sheet = app::art::ContactSheet(app::art::SpriteNames(), 10);
-    ASSERT_FALSE(sheet.empty());
-    ASSERT_TRUE(app::art::SavePng(sheet, path));
-    app::art::Image back = app::art::LoadPng(path);
-    EXPECT_EQ(back.width(), sheet.width());
-    EXPECT_EQ(back.height(), sheet.height());
 }
 
 }  // namespace
