@@ -1,7 +1,8 @@
 #pragma once
 // Recording stand-ins for the device's outside services, and a `RecordingDevice` that installs
 // them over whatever the test has installed already (its preferences and clock stay). Tests
-// assert on what the game sent: reports, notifications, vibrations, SDK calls, stat reports.
+// assert on what the game sent: reports, notifications, vibrations, SDK calls, stat reports. The
+// device is offline until the test says otherwise.
 #include <iterator>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "platform/analytics.h"
 #include "platform/haptics.h"
 #include "platform/local_notifications.h"
+#include "platform/reachability.h"
 
 namespace testing_support {
 
@@ -35,6 +37,14 @@ class RecordingAdNetwork : public platform::AdNetwork {
         return {};
     }
     std::vector<Message> TakeMessages() override { return std::exchange(queued, {}); }
+};
+
+// A connection the test sets; offline until it says otherwise.
+class SettableReachability : public platform::Reachability {
+  public:
+    platform::NetworkReachability answer = platform::NetworkReachability::NotReachable;
+    platform::NetworkReachability Current() const override { return answer; }
+    void GoOnline() { answer = platform::NetworkReachability::ReachableViaLocalAreaNetwork; }
 };
 
 // Every report in the order sent, as "design:NAME", "report:ID:PARAM" or "attribution:NAME".
@@ -101,11 +111,15 @@ class RecordingDevice {
     RecordingAnalytics analytics;
     RecordingNotifications notifications;
     RecordingHaptics haptics;
+    SettableReachability reachability;
     StatReports stats;
 
   private:
-    game::Device::Scope scope_{game::DeviceServices{
-        .adNetwork = &ads, .analytics = &analytics, .notifications = &notifications, .haptics = &haptics}};
+    game::Device::Scope scope_{game::DeviceServices{.adNetwork = &ads,
+                                                    .analytics = &analytics,
+                                                    .notifications = &notifications,
+                                                    .haptics = &haptics,
+                                                    .reachability = &reachability}};
 };
 
 }  // namespace testing_support

@@ -11,6 +11,7 @@
 #include "game/infra/analytics.h"
 #include "game/infra/device.h"
 #include "game/persistence/data_controller.h"
+#include "game/ui/tutorial_controller.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 
@@ -51,6 +52,9 @@ void GameController::OnAwake() {
 }
 
 void GameController::Start() {
+    // Where there is no tutorial the player counts as having watched it, so the videos and
+    // interstitials that wait for the tutorial are not held back.
+    if (!TutorialController::Instance) SetWatchedTutorial(1);
     IsVIPChecked = true;
     auto waiting = std::move(OnVIPChecked);
     OnVIPChecked.clear();

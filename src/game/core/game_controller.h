@@ -247,6 +247,7 @@ class GameController : public engine::SceneSingleton<GameController> {
     void SaveArea();
     void CreditTimeAway();
     void BindHypermodeButton(void (GameController::*handler)(), bool interactable, const std::string& sprite);
+    void NoVideoForSpeedUp();
 
     engine::Connection sceneLoadedConnection_;
     engine::TweenHandle sellFade_;

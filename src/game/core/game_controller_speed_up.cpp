@@ -15,13 +15,6 @@
 
 namespace game {
 
-namespace {
-
-constexpr float kExtensionSeconds = 150;
-constexpr float kMaxSpeedUpSeconds = 300;
-
-}  // namespace
-
 void GameController::BindHypermodeButton(void (GameController::*handler)(), bool interactable,
                                          const std::string& sprite) {
     if (!hypermodeButtonImg) return;
@@ -38,7 +31,8 @@ void GameController::UpdateHypermodeButtonState() {
     if (TQ_AdController::SpeedUpCanStart()) {
         if (hypermodeButtonImg->sprite() == hypermodeExtensionImg)
             BindHypermodeButton(&GameController::HypermodePressed, true, defaultHypermodeImg);
-    } else if (RewardedVideoAvailable() && TQ_AdController::SpeedUpSecondsLeft() < kExtensionSeconds) {
+    } else if (RewardedVideoAvailable() &&
+               TQ_AdController::SpeedUpSecondsLeft() < TQ_AdController::kExtensionSeconds) {
         BindHypermodeButton(&GameController::HypermodeExtensionPressed, true, hypermodeExtensionImg);
     } else {
         BindHypermodeButton(&GameController::HypermodePressed, false, defaultHypermodeImg);
@@ -65,8 +59,7 @@ void GameController::HypermodePressed() {
         TQ_AdController::Instance->ShowHypermodeVideo([this] { CompletedHypermodeAdWatch(); });
         return;
     }
-    InformationPopupController::Show("Sorry, Ad is not available");
-    if (hypermodeButtonImg) hypermodeButtonImg->gameObject().SetActive(false);
+    NoVideoForSpeedUp();
 }
 
 void GameController::HypermodeExtensionPressed() {
@@ -77,8 +70,13 @@ void GameController::HypermodeExtensionPressed() {
             [this](bool success) { CompletedHypermodeExtension(success); });
         return;
     }
+    NoVideoForSpeedUp();
+}
+
+// The button stays where it is: hidden, nothing in the scene would show it again (on a device
+// without the SDK, never), and the next press may find a video.
+void GameController::NoVideoForSpeedUp() {
     InformationPopupController::Show("Sorry, Ad is not available");
-    if (hypermodeButtonImg) hypermodeButtonImg->gameObject().SetActive(false);
 }
 
 void GameController::CompletedHypermodeExtension(bool success) {
@@ -87,8 +85,9 @@ void GameController::CompletedHypermodeExtension(bool success) {
     if (boosts.CanUseHyperMode()) {
         boosts.CompletedHypermodeVideo(true);
     } else {
-        boosts.currHypermodeDuration =
-            std::clamp(boosts.currHypermodeDuration + kExtensionSeconds, 0.0f, kMaxSpeedUpSeconds);
+        boosts.SetCurrHypermodeDuration(
+            std::clamp(boosts.currHypermodeDuration() + TQ_AdController::kExtensionSeconds, 0.0f,
+                       TQ_AdController::kMaxSpeedUpSeconds));
     }
 }
 

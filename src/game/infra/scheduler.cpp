@@ -58,6 +58,7 @@ std::shared_ptr<SchedulerData> Scheduler::CreateScheduler(const std::string& nam
     auto data = std::make_shared<SchedulerData>(name, startInterval, runCount, timeInterval,
                                                 std::move(callback), std::move(param));
     schedulers()[name] = data;
+    data->runner = Instance;
     data->handle = Instance->StartCoroutine(data->RunFunction());
     return data;
 }
@@ -69,6 +70,10 @@ void Scheduler::Stop(const std::string& name) {
     auto data = found->second;
     registry.erase(found);
     if (data->handle && Instance) Instance->StopCoroutine(data->handle);
+}
+
+void Scheduler::OnDestroying() {
+    std::erase_if(schedulers(), [this](const auto& entry) { return entry.second->runner == this; });
 }
 
 }  // namespace game

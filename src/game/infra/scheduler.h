@@ -14,6 +14,8 @@ namespace game {
 
 using SchedulerCallback = std::function<void(const std::any& param)>;
 
+class Scheduler;
+
 class SchedulerData : public std::enable_shared_from_this<SchedulerData> {
   public:
     SchedulerData(std::string name, float startInterval, int runCount, float timeInterval,
@@ -26,6 +28,7 @@ class SchedulerData : public std::enable_shared_from_this<SchedulerData> {
     SchedulerCallback callback;
     std::any param;
     engine::RoutineHandle handle;
+    const Scheduler* runner = nullptr;  // the component the routine runs on
 
     engine::Routine RunFunction();
 };
@@ -38,6 +41,9 @@ class Scheduler : public engine::SceneSingleton<Scheduler, engine::InstancePolic
                                                           SchedulerCallback callback, std::any param = {});
     static void Stop(const std::string& name);
     static const std::map<std::string, std::shared_ptr<SchedulerData>>& Schedulers() { return schedulers(); }
+
+    // The timers running here end with this component, and are forgotten with it.
+    void OnDestroying() override;
 
   private:
     static std::map<std::string, std::shared_ptr<SchedulerData>>& schedulers();

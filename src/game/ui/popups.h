@@ -1,7 +1,7 @@
 #pragma once
 // The popups that announce and offer things: a new car level, the upgrade offer, the free car for a
-// video, the level-up. They are not built yet; a game without them simply announces nothing, so
-// no scene has one and every caller checks `Instance`.
+// video, the level-up, the earnings of the time away. They are not built yet; a game without them
+// simply announces nothing, so no scene has one and every caller checks `Instance`.
 #include <string>
 #include <vector>
 
@@ -18,6 +18,7 @@ class UpgradeCarPopup : public engine::SceneSingleton<UpgradeCarPopup> {
   public:
     int prevPurchased = 0;
     void ShowUpgradeCar(const std::string& /*sprite*/) {}
+    void HideUpgradeCar() {}
 };
 
 class VideoFreePopupController : public engine::SceneSingleton<VideoFreePopupController> {
@@ -29,6 +30,12 @@ class VideoFreePopupController : public engine::SceneSingleton<VideoFreePopupCon
 class LevelPopupController : public engine::SceneSingleton<LevelPopupController> {
   public:
     void ShowLevelUp(int /*level*/) {}
+};
+
+// The popup with the earnings of the time away and their doubler video.
+class IdleEarningsPopupController : public engine::SceneSingleton<IdleEarningsPopupController> {
+  public:
+    bool watchedIdleAd = false;  // its doubler video was watched while it is open
 };
 
 // The names of the popups and panels open now, for tools; none of them can open yet.

@@ -34,10 +34,24 @@ class GameControllerSpeedUp : public PlayfieldTest {
         field.gc->hypermodeExtensionImg = "hyper_more";
         boosts = field.world.CreateObject("Boosts")->AddComponent<game::TQ_AdController>();
     }
-    // An `Ad` in the scene, and whether the network has a video ready.
+    // An `Ad` in the scene, and whether the bridge's last look found a video ready. The device is
+    // online, so the SDK has started and a request reaches it.
     void Videos(bool ad, bool ready) {
         if (ad && !game::Ad::Instance) field.world.CreateObject("Ad")->AddComponent<game::Ad>();
-        device.ads.videoReady = ready;
+        if (!game::SDKManager::Instance) {
+            device.reachability.GoOnline();
+            field.world.CreateObject(game::KestrinSDK::kHandlerName)->AddComponent<game::SDKManager>();
+        }
+        game::SDKManager::Instance->VideoIsAdReady = ready;
+    }
+    // The speed-up running for `seconds`, or not running at all.
+    void SpeedUpFor(float seconds) {
+        if (seconds > 0) {
+            boosts->GrantHypermode(seconds);
+        } else if (!boosts->CanUseHyperMode()) {
+            boosts->SetCurrHypermodeDuration(0);
+            field.loop.Frames(1);  // the boosts see it has run out
+        }
     }
 
     testing_support::RecordingDevice device;
@@ -57,12 +71,18 @@ TEST_F(GameControllerSpeedUp, AVideoIsAvailableOnlyWithAnAdAndAReadyNetwork) {
     }
 }
 
-TEST_F(GameControllerSpeedUp, WithoutAVideoTheSpeedUpButtonSaysSoAndHides) {
+TEST_F(GameControllerSpeedUp, WithoutAVideoTheSpeedUpButtonSaysSoAndStaysForTheNextTry) {
     Videos(true, false);
     field.gc->HypermodePressed();
     EXPECT_EQ(field.Notice(), kNoVideo);
-    EXPECT_FALSE(image->gameObject().activeSelf());
+    EXPECT_TRUE(image->gameObject().activeSelf()) << "nothing would bring a hidden button back";
     EXPECT_EQ(device.analytics.sent, (Sent{"report:click_hypermode:"}));
+
+    field.loop.Frames(1);
+    game::SDKManager::Instance->VideoIsAdReady = true;
+    field.gc->HypermodePressed();
+    ASSERT_FALSE(device.ads.calls.empty());
+    EXPECT_EQ(device.ads.calls.back().method, "showAd");
 }
 
 TEST_F(GameControllerSpeedUp, WithAVideoTheSpeedUpButtonAsksForIt) {
@@ -72,7 +92,8 @@ TEST_F(GameControllerSpeedUp, WithAVideoTheSpeedUpButtonAsksForIt) {
     EXPECT_TRUE(image->gameObject().activeSelf());
     EXPECT_EQ(device.analytics.sent, (Sent{"report:click_hypermode:"}));
     ASSERT_FALSE(device.ads.calls.empty());
-    EXPECT_EQ(device.ads.calls.back().method, "checkVideoIsReadyToPlay");
+    EXPECT_EQ(device.ads.calls.back().method, "showAd");
+    EXPECT_EQ(device.ads.calls.back().arguments, (std::vector<platform::AdNetwork::Argument>{7}));
 }
 
 TEST_F(GameControllerSpeedUp, TheExtensionButtonReportsItsVideoBeforeItIsWatched) {
@@ -92,7 +113,7 @@ TEST_F(GameControllerSpeedUp, TheExtensionButtonReportsItsVideoBeforeItIsWatched
     field.gc->HypermodeExtensionPressed();
     EXPECT_EQ(device.analytics.sent, (Sent{"report:click_hypermode_overtime:"}));
     EXPECT_EQ(field.Notice(), kNoVideo);
-    EXPECT_FALSE(image->gameObject().activeSelf());
+    EXPECT_TRUE(image->gameObject().activeSelf());
 }
 
 TEST_F(GameControllerSpeedUp, TheButtonOffersTheExtensionInTheLastTwoAndAHalfMinutesOfASpeedUpWithAVideo) {
@@ -115,8 +136,8 @@ TEST_F(GameControllerSpeedUp, TheButtonOffersTheExtensionInTheLastTwoAndAHalfMin
     Videos(true, false);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        boosts->currHypermodeDuration = row.secondsLeft;
-        device.ads.videoReady = row.video;
+        SpeedUpFor(row.secondsLeft);
+        game::SDKManager::Instance->VideoIsAdReady = row.video;
         image->SetSprite(row.sprite);
         button->SetInteractable(row.interactable);
         field.loop.Frames(1);
@@ -133,11 +154,24 @@ TEST_F(GameControllerSpeedUp, AWatchedExtensionAddsTwoAndAHalfMinutesUpToFive) {
     };
     // With the speed-up over, a watched extension starts it afresh instead (through the boosts).
     for (Row row : {Row{200, true, 300}, Row{100, true, 250}, Row{200, false, 200}, Row{0, true, 0}}) {
-        boosts->currHypermodeDuration = row.before;
+        SpeedUpFor(row.before);
         field.gc->CompletedHypermodeExtension(row.success);
-        EXPECT_FLOAT_EQ(boosts->currHypermodeDuration, row.after)
+        EXPECT_FLOAT_EQ(boosts->currHypermodeDuration(), row.after)
             << row.before << " s, success " << row.success;
     }
+}
+
+TEST_F(GameControllerSpeedUp, AnExtensionWatchedAfterTheSpeedUpRanOutStartsItAfresh) {
+    // Resumed from the save (so started without a video of its own), then run out.
+    Videos(true, true);
+    SpeedUpFor(100);
+    SpeedUpFor(0);
+    field.loop.Frames(1);
+    field.gc->HypermodeExtensionPressed();
+    field.loop.Frames(1);
+    game::SDKManager::Instance->handleResult("1");
+    EXPECT_FALSE(boosts->CanUseHyperMode());
+    EXPECT_FLOAT_EQ(boosts->currHypermodeDuration(), 60) << "the video's full minute, not nothing";
 }
 
 TEST_F(GameControllerSpeedUp, EveryFifthCountedPurchaseOffersAnUpgradeWhenAVideoIsReady) {
@@ -162,7 +196,7 @@ TEST_F(GameControllerSpeedUp, EveryFifthCountedPurchaseOffersAnUpgradeWhenAVideo
         popup->prevPurchased = 0;
         field.gc->unlockedCars = {0};
         if (row.levelFiveUnlocked) field.gc->UnlockCar(5, false);
-        device.ads.videoReady = row.video;
+        game::SDKManager::Instance->VideoIsAdReady = row.video;
         field.gc->SetCarsPurchased(row.purchases);
         EXPECT_EQ(popup->prevPurchased, row.remembered);
     }

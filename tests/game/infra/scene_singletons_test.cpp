@@ -73,7 +73,7 @@ using Controllers = ::testing::Types<
     Case<game::LevelManager, InstancePolicy::KeepFirst>,
     Case<game::DataController, InstancePolicy::KeepFirst>, Case<game::BriskoTest, InstancePolicy::KeepFirst>,
     Case<game::TQ_AdController, InstancePolicy::KeepFirst>, Case<game::Ad, InstancePolicy::Overwrite>,
-    Case<game::Scheduler, InstancePolicy::Overwrite>,
+    Case<game::SDKManager, InstancePolicy::Overwrite>, Case<game::Scheduler, InstancePolicy::Overwrite>,
     Case<game::ObjectPoolManager, InstancePolicy::Overwrite>>;
 TYPED_TEST_SUITE(SceneSingletons, Controllers);
 

@@ -324,9 +324,9 @@ TEST_F(RaceTrackTest, ATapBoostsARacingCarOnceUntilItHasDecayed) {
 
 TEST_F(RaceTrackTest, DuringTheSpeedUpRacersRunTwiceAsFastAndABoostAddsToIt) {
     auto* boosts = field.world.CreateObject("Boosts")->AddComponent<game::TQ_AdController>();
-    boosts->currHypermodeDuration = 100;
-    field.gc->SetHypermodeTimescale(2);
-    field.gc->SetHypermodeTrailTime(0.75f);
+    boosts->GrantHypermode(100);
+    EXPECT_FLOAT_EQ(field.gc->HypermodeTimescale(), 2.0f);
+    EXPECT_FLOAT_EQ(field.gc->HypermodeTrailTime(), 0.75f);
     Car* car = field.PlaceCar(0, 1);
     field.Settle();
     ASSERT_TRUE(field.SendToTrack(*car));
@@ -341,10 +341,9 @@ TEST_F(RaceTrackTest, DuringTheSpeedUpRacersRunTwiceAsFastAndABoostAddsToIt) {
     field.loop.Seconds(5);
     EXPECT_FLOAT_EQ(car->raceTween.TimeScale(), 2.0f);
 
-    boosts->currHypermodeDuration = 0;  // the speed-up has run out
-    field.gc->SetHypermodeTimescale(1);
-    field.gc->SetHypermodeTrailTime(0.05f);
+    boosts->SetCurrHypermodeDuration(0);  // the speed-up has run out
     field.loop.Frames(1);
+    EXPECT_FLOAT_EQ(field.gc->HypermodeTimescale(), 1.0f);
     EXPECT_FLOAT_EQ(car->raceTween.TimeScale(), 1.0f);
     EXPECT_FLOAT_EQ(car->TR->time, 0.05f);
 }
