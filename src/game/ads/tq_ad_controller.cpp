@@ -50,6 +50,7 @@ void TQ_AdController::Update() {
     CountDownPause(justShownAd, currAdCooldown, adCooldown, dt);
     CountDownPause(justWatchedVideo, currWatchedVideoCooldown, watchedVideoCooldown, dt);
     if (debugHypermode) {
+        withHypermodeAnimation = true;  // as after a watched video: the full time
         CompletedHypermodeVideo(true);
         debugHypermode = false;
     }
