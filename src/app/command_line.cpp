@@ -21,7 +21,10 @@ std::string UsageText() {
            "      play without a window, one command per line from FILE or standard input\n"
            "  carmerge --screenshot FILE [--frames N] [--script FILE] [--seed N] [--data-dir DIR]\n"
            "      render a picture of the game to a PNG file without a display\n"
-           "  carmerge --help\n";
+           "  carmerge --help\n"
+           "every mode also takes:\n"
+           "  --ads demo|none                  the ad network: our demo adverts, or none (no videos)\n"
+           "  --network auto|online|offline    the internet as the game sees it (auto: the machine's)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -59,6 +62,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.screenshotFile) || o.screenshotFile.empty())
                 return fail("--screenshot needs a file");
             o.mode = Mode::Screenshot;
+        } else if (arg == "--ads") {
+            if (!value(o.ads) || (o.ads != "demo" && o.ads != "none"))
+                return fail("--ads needs demo or none");
+        } else if (arg == "--network") {
+            if (!value(o.network) || (o.network != "auto" && o.network != "online" && o.network != "offline"))
+                return fail("--network needs auto, online or offline");
         } else if (arg == "--frames") {
             if (!value(text) || !ParseNumber(text, o.frames) || o.frames < 0)
                 return fail("--frames needs a whole number of 0 or more");

@@ -17,6 +17,9 @@ struct Options {
     std::string screenshotFile;
     int frames = 1;       // screenshot: frames to play before the picture
     bool strict = false;  // headless: exit with status 2 at the first bad command
+    // Empty when not given: the preference, else the default.
+    std::string ads;      // the ad network: "demo" or "none"
+    std::string network;  // internet reachability: "auto" (the machine's), "online" or "offline"
 };
 
 struct ParseResult {

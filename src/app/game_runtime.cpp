@@ -4,9 +4,37 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "platform/data_folder.h"
+#include "platform/demo_ad_network.h"
+#include "platform/report_file.h"
+#include "platform/system_reachability.h"
 #include "scenes/area_scene.h"
 
 namespace app {
+namespace {
+
+// The command line's choice, else the preference's when it is one of `allowed`, else the first.
+std::string Choose(const std::string& given, const platform::Preferences& prefs, const char* key,
+                   std::initializer_list<const char*> allowed) {
+    if (!given.empty()) return given;
+    std::string stored = prefs.GetString(key);
+    for (const char* choice : allowed)
+        if (stored == choice) return stored;
+    if (!stored.empty())
+        engine::Log::Warning(std::string("Preference ") + key + " = \"" + stored +
+                             "\" is not one of the choices; using " + *allowed.begin());
+    return *allowed.begin();
+}
+
+std::unique_ptr<platform::Reachability> MakeReachability(const std::string& choice) {
+    if (choice == "online")
+        return std::make_unique<platform::FixedReachability>(
+            platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+    if (choice == "offline")
+        return std::make_unique<platform::FixedReachability>(platform::NetworkReachability::NotReachable);
+    return std::make_unique<platform::SystemReachability>();
+}
+
+}  // namespace
 
 std::unique_ptr<GameRuntime> GameRuntime::Create(const Options& options, std::string& error) {
     platform::DataFolderResult folder = platform::OpenDataFolder(options.dataDir);
@@ -18,8 +46,28 @@ std::unique_ptr<GameRuntime> GameRuntime::Create(const Options& options, std::st
     runtime->dataFolder_ = folder.path;
     runtime->logFile_ = std::make_unique<platform::LogFile>(folder.path);
     runtime->preferences_ = std::make_unique<platform::Preferences>(folder.path);
+    GameRuntime* self = runtime.get();
+    runtime->adBackend_ = Choose(options.ads, *runtime->preferences_, kAdsPreferenceKey, {"demo", "none"});
+    if (runtime->adBackend_ == "demo") {
+        // The demo's adverts run on the game's own time, so a headless run is the same every time.
+        auto demo = std::make_unique<platform::DemoAdNetwork>(
+            [self] { return self->world_ ? self->world_->time().unscaledTime : 0.0; });
+        runtime->demoAds_ = demo.get();
+        runtime->adNetwork_ = std::move(demo);
+    } else {
+        runtime->adNetwork_ = std::make_unique<platform::NullAdNetwork>();
+    }
+    std::string network =
+        Choose(options.network, *runtime->preferences_, kNetworkPreferenceKey, {"auto", "online", "offline"});
+    runtime->reachability_ = MakeReachability(network);
+    runtime->reports_ = std::make_unique<platform::ReportFile>(folder.path, runtime->clock_);
     runtime->deviceScope_ = std::make_unique<game::Device::Scope>(
-        game::DeviceServices{runtime->preferences_.get(), &runtime->clock_, folder.path});
+        game::DeviceServices{.preferences = runtime->preferences_.get(),
+                             .clock = &runtime->clock_,
+                             .dataFolder = folder.path,
+                             .adNetwork = runtime->adNetwork_.get(),
+                             .analytics = runtime->reports_.get(),
+                             .reachability = runtime->reachability_.get()});
     runtime->seed_ = options.seed.value_or(engine::Random::EntropySeed());
     engine::Random::Shared().Seed(runtime->seed_);
     runtime->world_ = std::make_unique<engine::World>();
@@ -27,7 +75,8 @@ std::unique_ptr<GameRuntime> GameRuntime::Create(const Options& options, std::st
     RegisterArtSizes(*runtime->world_);
     scenes::RegisterGameScenes(*runtime->world_);
     engine::Log::Info("carmerge: data folder " + folder.path.string() + ", seed " +
-                      std::to_string(runtime->seed_));
+                      std::to_string(runtime->seed_) + ", ads " + runtime->adBackend_ + ", network " +
+                      network);
     return runtime;
 }
 

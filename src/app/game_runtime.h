@@ -1,7 +1,12 @@
 #pragma once
-// One run of the game: the data folder, log file, preferences, clock and random seed installed
-// as the device's services, and the world with the game's scenes, started on "Main". The window,
-// the headless protocol and the screenshot tool all play through one of these.
+// One run of the game: the data folder, log file, preferences, clock, ad network, report file,
+// internet reachability and random seed installed as the device's services, and the world with
+// the game's scenes, started on "Main". The window, the headless protocol and the screenshot tool
+// all play through one of these.
+//
+// The ad network and the reachability come from the command line (--ads, --network), else from
+// the preferences "Device.Ads" ("demo" or "none") and "Device.Network" ("auto", "online" or
+// "offline"), else the defaults: the demo network and the machine's own connection.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -10,11 +15,21 @@
 #include "app/command_line.h"
 #include "engine/scene/world.h"
 #include "game/infra/device.h"
+#include "platform/ad_network.h"
+#include "platform/analytics.h"
 #include "platform/clock.h"
 #include "platform/log_file.h"
 #include "platform/preferences.h"
+#include "platform/reachability.h"
+
+namespace platform {
+class DemoAdNetwork;
+}
 
 namespace app {
+
+inline constexpr const char* kAdsPreferenceKey = "Device.Ads";
+inline constexpr const char* kNetworkPreferenceKey = "Device.Network";
 
 class GameRuntime {
   public:
@@ -26,6 +41,9 @@ class GameRuntime {
     platform::Clock& clock() { return clock_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
     std::uint64_t seed() const { return seed_; }
+    // "demo" or "none"; the demo network when it is the one installed, else null.
+    const std::string& adBackend() const { return adBackend_; }
+    platform::DemoAdNetwork* demoAds() const { return demoAds_; }
 
     // Loads the first scene; the game starts on the next frame.
     void Start();
@@ -39,6 +57,11 @@ class GameRuntime {
     std::unique_ptr<platform::LogFile> logFile_;
     std::unique_ptr<platform::Preferences> preferences_;
     platform::SystemClock clock_;
+    std::unique_ptr<platform::AdNetwork> adNetwork_;
+    platform::DemoAdNetwork* demoAds_ = nullptr;
+    std::string adBackend_;
+    std::unique_ptr<platform::Analytics> reports_;
+    std::unique_ptr<platform::Reachability> reachability_;
     std::unique_ptr<game::Device::Scope> deviceScope_;
     std::unique_ptr<engine::World> world_;
     std::uint64_t seed_ = 0;

@@ -32,6 +32,16 @@ TEST(CommandLine, ScreenshotTakesFileAndFrames) {
     EXPECT_EQ(r.options.frames, 30);
 }
 
+TEST(CommandLine, TheAdNetworkAndTheInternetMayBeChosenInEveryMode) {
+    auto r = ParseCommandLine({"headless", "--ads", "none", "--network", "offline"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(r.options.ads, "none");
+    EXPECT_EQ(r.options.network, "offline");
+    auto unset = ParseCommandLine({"--screenshot", "a.png"});
+    EXPECT_EQ(unset.options.ads, "") << "left to the preference";
+    EXPECT_EQ(unset.options.network, "");
+}
+
 TEST(CommandLine, BadArgumentsAreNamed) {
     struct Case {
         std::vector<std::string> args;
@@ -42,7 +52,9 @@ TEST(CommandLine, BadArgumentsAreNamed) {
           Case{{"--seed", "x1"}, "--seed needs a whole number"},
           Case{{"--frames", "-3"}, "--frames needs a whole number of 0 or more"},
           Case{{"--data-dir"}, "--data-dir needs a folder"}, Case{{"--fly"}, "unknown argument: --fly"},
-          Case{{"--seed", "1", "headless"}, "unknown argument: headless"}}) {
+          Case{{"--seed", "1", "headless"}, "unknown argument: headless"},
+          Case{{"--ads", "real"}, "--ads needs demo or none"}, Case{{"--ads"}, "--ads needs demo or none"},
+          Case{{"--network", "yes"}, "--network needs auto, online or offline"}}) {
         EXPECT_EQ(ParseCommandLine(c.args).error, c.error) << c.args.front();
     }
 }

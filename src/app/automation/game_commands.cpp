@@ -4,8 +4,11 @@
 
 namespace app {
 
-GameCommands::GameCommands(AutomationSession& session)
-    : session_(session), pointer_(session.world(), session.loop()), sections_(session.world()) {
+GameCommands::GameCommands(AutomationSession& session, std::function<bool()> screenCovered)
+    : session_(session),
+      pointer_(session.world(), session.loop()),
+      sections_(session.world()),
+      screenCovered_(std::move(screenCovered)) {
     sections_.AddGameSections();
     std::string targets;
     for (const std::string& name : sections_.TargetNames()) targets += name + ", ";
@@ -25,11 +28,17 @@ CommandResult GameCommands::PressMissed(const std::string& target) const {
                                 (taker.empty() ? "nothing" : "'" + taker + "'"));
 }
 
+std::string GameCommands::NoInputReason() const {
+    if (session_.world().application().paused) return "the game is in the background";
+    if (screenCovered_ && screenCovered_()) return "an advert covers the game (ad watch, ad skip)";
+    return {};
+}
+
 CommandResult GameCommands::Tap(const CommandArgs& args) {
     if (args.size() != 1) return CommandResult::Error("tap needs one target");
     Resolved target = sections_.Resolve(args[0], TargetUse::Press);
     if (!target.object) return CommandResult::Error(target.error);
-    if (session_.world().application().paused) return CommandResult::Error("the game is in the background");
+    if (std::string why = NoInputReason(); !why.empty()) return CommandResult::Error(why);
     if (!pointer_.Tap(*target.object)) return PressMissed(args[0]);
     return CommandResult::Ok();
 }
@@ -41,7 +50,7 @@ CommandResult GameCommands::Drag(const CommandArgs& args) {
     if (!car.object) return CommandResult::Error(car.error);
     Resolved onto = sections_.Resolve(args[1], TargetUse::DropOnto);
     if (!onto.object) return CommandResult::Error(onto.error);
-    if (session_.world().application().paused) return CommandResult::Error("the game is in the background");
+    if (std::string why = NoInputReason(); !why.empty()) return CommandResult::Error(why);
     if (!pointer_.Drag(*car.object, *onto.object)) return PressMissed(args[0]);
     return CommandResult::Ok();
 }

@@ -23,8 +23,12 @@ std::unique_ptr<ProtocolRun> ProtocolRun::Open(const Options& options, std::ostr
     run->session_ = std::make_unique<AutomationSession>(run->runtime_->world(), run->runtime_->clock());
     // One frame so the scene has started and laid itself out before the first command.
     run->session_->PassFrames(1);
-    run->game_ = std::make_unique<GameCommands>(*run->session_);
-    run->screenshots_ = std::make_unique<ScreenshotCommand>(*run->session_);
+    GameRuntime& runtime = *run->runtime_;
+    run->adverts_ = std::make_unique<AdvertCommands>(*run->session_, runtime.adBackend(), runtime.demoAds());
+    AdvertCommands* adverts = run->adverts_.get();
+    run->game_ =
+        std::make_unique<GameCommands>(*run->session_, [adverts] { return adverts->AdvertOnScreen(); });
+    run->screenshots_ = std::make_unique<ScreenshotCommand>(*run->session_, runtime.demoAds());
     return run;
 }
 

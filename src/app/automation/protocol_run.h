@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <memory>
 
+#include "app/automation/advert_commands.h"
 #include "app/automation/automation_session.h"
 #include "app/automation/game_commands.h"
 #include "app/automation/screenshot_command.h"
@@ -32,6 +33,7 @@ class ProtocolRun {
     std::ifstream script_;
     std::unique_ptr<GameRuntime> runtime_;
     std::unique_ptr<AutomationSession> session_;
+    std::unique_ptr<AdvertCommands> adverts_;
     std::unique_ptr<GameCommands> game_;
     std::unique_ptr<ScreenshotCommand> screenshots_;
 };

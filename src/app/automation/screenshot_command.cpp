@@ -8,7 +8,8 @@
 
 namespace app {
 
-ScreenshotCommand::ScreenshotCommand(AutomationSession& session) : session_(session) {
+ScreenshotCommand::ScreenshotCommand(AutomationSession& session, platform::DemoAdNetwork* adverts)
+    : session_(session), adverts_(adverts) {
     session.AddCommand("screenshot", "screenshot FILE   draw the game as it is now into a PNG file",
                        [this](const CommandArgs& a) { return Take(a); });
 }
@@ -16,9 +17,11 @@ ScreenshotCommand::ScreenshotCommand(AutomationSession& session) : session_(sess
 ScreenshotCommand::~ScreenshotCommand() = default;
 
 OffscreenRenderer& ScreenshotCommand::renderer() {
-    if (!renderer_)
+    if (!renderer_) {
         renderer_ = std::make_unique<OffscreenRenderer>(engine::Screen::kReferenceWidth,
                                                         engine::Screen::kReferenceHeight);
+        renderer_->ShowAdvertsOf(adverts_);
+    }
     return *renderer_;
 }
 

@@ -6,13 +6,18 @@
 
 #include "app/automation/automation_session.h"
 
+namespace platform {
+class DemoAdNetwork;
+}
+
 namespace app {
 
 class OffscreenRenderer;
 
 class ScreenshotCommand {
   public:
-    explicit ScreenshotCommand(AutomationSession& session);
+    // The pictures show the adverts of `adverts` (the run's demo network) when one is on screen.
+    explicit ScreenshotCommand(AutomationSession& session, platform::DemoAdNetwork* adverts = nullptr);
     ~ScreenshotCommand();
     ScreenshotCommand(const ScreenshotCommand&) = delete;
     ScreenshotCommand& operator=(const ScreenshotCommand&) = delete;
@@ -24,6 +29,7 @@ class ScreenshotCommand {
     CommandResult Take(const CommandArgs& args);
 
     AutomationSession& session_;
+    platform::DemoAdNetwork* adverts_;
     std::unique_ptr<OffscreenRenderer> renderer_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "app/render/advert_overlay.h"
 #include "app/render/scene_renderer.h"
 #include "app/render/sdl_ptr.h"
 #include "engine/render/screen.h"
@@ -38,6 +39,8 @@ void OffscreenRenderer::Draw(engine::World& world) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     scene_->Draw(world);
+    if (auto advert = ads_ ? ads_->OnScreen() : std::nullopt)
+        AdvertOverlay(renderer_, scene_->texts()).Draw(*advert, width_, height_);
     SDL_RenderPresent(renderer_);
 }
 

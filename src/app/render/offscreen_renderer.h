@@ -13,6 +13,9 @@ struct SDL_Renderer;
 namespace engine {
 class World;
 }
+namespace platform {
+class DemoAdNetwork;
+}
 
 namespace app {
 
@@ -31,8 +34,10 @@ class OffscreenRenderer {
     int height() const { return height_; }
     SceneRenderer& scene() { return *scene_; }
 
-    // Draws the world as it is now; its Screen becomes this picture's size.
+    // Draws the world as it is now; its Screen becomes this picture's size. An advert of `ads`
+    // on screen covers it, as in the window.
     void Draw(engine::World& world);
+    void ShowAdvertsOf(platform::DemoAdNetwork* ads) { ads_ = ads; }
     // The last drawn picture, opaque RGBA8.
     art::Image Capture() const;
     // Writes the last drawn picture as PNG; false with the reason in `error`.
@@ -43,6 +48,7 @@ class OffscreenRenderer {
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;
+    platform::DemoAdNetwork* ads_ = nullptr;
     std::string error_;
 };
 

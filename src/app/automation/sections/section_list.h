@@ -9,6 +9,7 @@
 #define CARMERGE_PROTOCOL_SECTIONS(SECTION) \
     SECTION(Scene)                          \
     SECTION(GameController)                 \
+    SECTION(Boosts)                         \
     SECTION(Popups)                         \
     SECTION(RaceTrack)                      \
     SECTION(ParkingSpots)                   \
