@@ -262,6 +262,9 @@ AreaLoadResult ParseAreaText(const std::string& text) {
     economy.Number("unlockCarLevel", area.economy.unlockCarLevel, 0, 1000);
     economy.Number("timeCapInMinutes", area.economy.timeCapInMinutes, 1, 100000);
     economy.Number("idleMultiplier", area.economy.idleMultiplier, 0, 100);
+    Reader boosts = root.Child("boosts");
+    boosts.Number("hypermodeDuration", area.boosts.hypermodeDuration, 1, 3600);
+    boosts.Number("freeCarCooldown", area.boosts.freeCarCooldown, 0, 86400);
     ReadCars(root, doc, area, problems);
     ReadSpecialCars(root, doc, area, problems);
     Reader parking = root.Child("parking");

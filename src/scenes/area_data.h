@@ -1,6 +1,7 @@
 #pragma once
 // The tuning and layout of one area, as its data file in assets/areas/ gives them: the car
-// catalogue (prices, lap times, colours, pictures), the economy, the parking grid and the track.
+// catalogue (prices, lap times, colours, pictures), the economy, the boosts, the parking grid and
+// the track.
 // Tuning the game is editing that file.
 #include <filesystem>
 #include <string>
@@ -32,6 +33,12 @@ struct EconomyData {
     int unlockCarLevel = 14;
     float timeCapInMinutes = 480;
     float idleMultiplier = 0.01f;
+};
+
+// The boosts paid for by videos.
+struct BoostsData {
+    int hypermodeDuration = 60;   // seconds of speed-up a video grants
+    float freeCarCooldown = 900;  // seconds of play between two free cars
 };
 
 struct ParkingData {
@@ -76,6 +83,7 @@ struct AreaData {
     float cameraSize = 5.8f;
     engine::Color background{0.25f, 0.61f, 0.34f, 1};
     EconomyData economy;
+    BoostsData boosts;
     std::vector<CarLevelData> cars;
     std::vector<SpecialCarData> specialCars;
     ParkingData parking;

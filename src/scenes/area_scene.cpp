@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "scenes/advertising_builder.h"
 #include "scenes/builder_kit.h"
 #include "scenes/camera_builder.h"
 #include "scenes/car_template_builder.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr SceneBuilderStep kAreaSceneSteps[] = {
     BuildCamera,           //
     BuildServices,         // timers and pools
+    BuildAdvertising,      // the SDK, adverts and boosts
     BuildTrack,            //
     BuildTrackGauge,       // needs the track
     BuildParkingGrid,      //

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/headless_loop.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -233,10 +234,11 @@ TEST_F(Boosts, AFreeCarIsOfferedAfterTenMinutesOfANewGameAndFifteenAfterTheLast)
     boosts->ShowFreeCarVideo(2, nullptr);
     EXPECT_TRUE(Shown().empty()) << "a request while cooling down is ignored";
 
-    // Counted frame by frame in single precision, a little over the ten minutes.
-    field.loop.Seconds(599);
+    // Quarter-second frames: the long waits pass quickly and add up exactly.
+    engine::HeadlessLoop quarters(field.world, 0.25f);
+    quarters.Seconds(599.5);
     EXPECT_FALSE(boosts->CanGetFreeCar());
-    field.loop.Seconds(1.5);
+    quarters.Seconds(0.75);
     ASSERT_TRUE(boosts->CanGetFreeCar());
     EXPECT_FLOAT_EQ(boosts->FreeCarSecondsLeft(), 0);
 
@@ -253,14 +255,14 @@ TEST_F(Boosts, AFreeCarIsOfferedAfterTenMinutesOfANewGameAndFifteenAfterTheLast)
     EXPECT_EQ(device.analytics.sent, (Sent{"design:VideoReward:FreeCar:Complete"}));
     EXPECT_FALSE(boosts->CanGetFreeCar());
 
-    field.loop.Seconds(899);
+    quarters.Seconds(899.5);
     EXPECT_FALSE(boosts->CanGetFreeCar());
-    field.loop.Seconds(1.5);
+    quarters.Seconds(0.75);
     EXPECT_TRUE(boosts->CanGetFreeCar());
 }
 
 TEST_F(Boosts, AFreeCarVideoNotWatchedGivesNoCarAndKeepsTheOffer) {
-    field.loop.Seconds(601);
+    engine::HeadlessLoop(field.world, 0.25f).Seconds(601);
     boosts->ShowFreeCarVideo(2, nullptr);
     Answer("0");
     EXPECT_EQ(field.Spot(0)->CurrCar(), nullptr);
