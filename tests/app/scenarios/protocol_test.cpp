@@ -18,9 +18,12 @@ TEST_F(Protocol, StateHasTheReadmesKeysInItsOrder) {
     Run("tap buy");
     nlohmann::ordered_json s = nlohmann::ordered_json::parse(commands->StateJson());
     EXPECT_EQ(Keys(s), (std::vector<std::string>{
-                           "scene", "balance", "pending", "lifetime", "incomePerSecond", "level", "exp",
-                           "carsOwned", "carsPurchased", "highestCarLevel", "unlockedCars", "bestCarLevel",
-                           "bestCarPrice", "uiIsOpen", "popups", "track", "spots", "notices"}));
+                           "scene",        "balance",      "pending",      "lifetime",      "incomePerSecond",
+                           "level",        "exp",          "carsOwned",    "carsPurchased", "highestCarLevel",
+                           "unlockedCars", "bestCarLevel", "bestCarPrice", "uiIsOpen",      "hypermode",
+                           "freeCar",      "popups",       "track",        "spots",         "notices"}));
+    EXPECT_EQ(s["hypermode"].dump(), R"({"running":false,"left":0.0,"display":"","extension":false})");
+    EXPECT_EQ(Keys(s["freeCar"]), (std::vector<std::string>{"available", "cooldown"}));
     EXPECT_EQ(Keys(s["balance"]), (std::vector<std::string>{"m", "e", "text"}));
     EXPECT_EQ(s["track"].dump(), R"({"max":1,"current":0,"racers":0,"full":false})");
     EXPECT_EQ(
