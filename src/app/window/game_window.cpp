@@ -96,7 +96,7 @@ bool OnSomeDisplay(int x, int y, int width, int height) {
 }  // namespace
 
 GameWindow::GameWindow(engine::World& world, const WindowOptions& options)
-    : world_(world), options_(options), lifecycle_(world) {
+    : world_(world), options_(options), lifecycle_(world), adverts_(options.adverts) {
     // The art is taken from the cache (or painted) on worker threads while SDL opens the window and
     // its renderer, which take most of the start-up.
     std::vector<std::string> names;
@@ -266,6 +266,17 @@ void GameWindow::PostWindowEvent(WindowEvent event) {
     SDL_PushEvent(&e);
 }
 
+void GameWindow::PostMouseButton(int x, int y, bool pressed) {
+    SDL_Event e{};
+    e.type = pressed ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = window_ ? SDL_GetWindowID(window_) : 0;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
 void GameWindow::HandleWindowEvent(const SDL_Event& event) {
     if (event.window.windowID != SDL_GetWindowID(window_)) return;
     switch (event.window.event) {
@@ -333,6 +344,7 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
                 if (point.x < 0 || point.y < 0 || point.x >= static_cast<float>(letterbox_.width) ||
                     point.y >= static_cast<float>(letterbox_.height))
                     break;
+                if (adverts_.TakePress(point, letterbox_)) break;
                 pointerHeld_ = true;
                 lastPointer_ = point;
                 world_.Service<engine::PointerInput>().Press(point);
@@ -355,6 +367,7 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
 
 void GameWindow::DrawFrame() {
     // An idle game whose picture has not changed is not drawn again: the window keeps showing it.
+    if (adverts_.Changed()) redrawNeeded_ = true;
     if (!scene_->Prepare(world_, redrawNeeded_)) return;
     redrawNeeded_ = false;
     presentPending_ = true;
@@ -364,6 +377,7 @@ void GameWindow::DrawFrame() {
     SDL_Rect field{letterbox_.x, letterbox_.y, letterbox_.width, letterbox_.height};
     SDL_RenderSetViewport(renderer_, &field);
     scene_->DrawPrepared();
+    adverts_.Draw(renderer_, scene_->texts(), letterbox_);
 }
 
 void GameWindow::WaitForFrameCap(std::uint64_t frameStart) {
@@ -402,6 +416,8 @@ bool GameWindow::RunOnce() {
                                   static_cast<double>(SDL_GetPerformanceFrequency()));
     lastFrameCounter_ = now;
     UpdateLetterbox();
+    // A finger on the game when an advert comes up is lifted: the advert takes every press.
+    if (pointerHeld_ && adverts_.Showing()) ReleasePointer();
     // Real time passes in; the world clamps a stalled frame to its maximum frame time.
     world_.Step(dt);
     ++framesStepped_;

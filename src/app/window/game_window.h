@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/render/letterbox.h"
+#include "app/window/advert_screen.h"
 #include "app/window/window_lifecycle.h"
 #include "engine/core/signal.h"
 
@@ -34,6 +35,7 @@ struct WindowOptions {
     bool capFrameRate = true;                      // off only for tests that run the loop flat out
     bool paintAllSprites = true;                   // paint the whole catalogue before the first frame
     platform::Preferences* preferences = nullptr;  // where the window's place is kept; null: nowhere
+    platform::DemoAdNetwork* adverts = nullptr;    // whose adverts cover the game while they show
     // When the game started, for the log line that says how long the first frame took.
     std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
 };
@@ -66,6 +68,8 @@ class GameWindow {
 
     // Puts a window event into SDL's queue, as the desktop would.
     void PostWindowEvent(WindowEvent event);
+    // The same for the left mouse button going down or up at a window point.
+    void PostMouseButton(int x, int y, bool pressed);
     void ToggleFullscreen();
 
     // Called once when the player closes the window, before the loop ends.
@@ -95,6 +99,7 @@ class GameWindow {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;
+    AdvertScreen adverts_;
     std::string error_;
     bool ownsVideo_ = false;
 

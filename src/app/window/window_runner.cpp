@@ -26,6 +26,7 @@ int RunWindow(const Options& options, std::ostream& err) {
     {
         WindowOptions windowOptions;
         windowOptions.preferences = &game::Device::Preferences();
+        windowOptions.adverts = runtime->demoAds();
         windowOptions.startedAt = startedAt;
         GameWindow window(world, windowOptions);
         if (!window.ok()) {

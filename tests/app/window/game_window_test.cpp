@@ -6,9 +6,11 @@
 
 #include <cstdlib>
 
+#include "engine/input/pointer_input.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "platform/demo_ad_network.h"
 #include "platform/preferences.h"
 #include "support/recorder.h"
 #include "support/temp_folder.h"
@@ -99,6 +101,44 @@ TEST_F(GameWindowTest, AFrameThatLooksTheSameIsNotDrawnAgain) {
     window->PostWindowEvent(WindowEvent::Restored);
     ASSERT_TRUE(window->RunOnce());
     EXPECT_EQ(window->framesShown(), 3) << "back from the background, the window is drawn again";
+}
+
+TEST_F(GameWindowTest, AnAdvertTakesEveryPressAndItsCloseControlEndsIt) {
+    double now = 0;  // the advert's own clock, so the window's frame times do not matter
+    platform::DemoAdNetwork ads([&now] { return now; });
+    ads.Call("init", {});
+    ads.Call("setHandleName", {std::string("AdVedioCallBack")});
+    options.adverts = &ads;
+    auto window = Open();
+    ASSERT_TRUE(window->ok());
+    ASSERT_TRUE(window->RunOnce());
+    now = platform::DemoAdNetwork::kLoadSeconds;
+    ads.Call("showAd", {7});
+    std::int64_t shown = window->framesShown();
+    ASSERT_TRUE(window->RunOnce());
+    EXPECT_EQ(window->framesShown(), shown + 1) << "the advert is drawn";
+
+    auto& pointer = world.Service<engine::PointerInput>();
+    window->PostMouseButton(135, 240, true);  // the middle of the field
+    ASSERT_TRUE(window->RunOnce());
+    EXPECT_FALSE(pointer.held()) << "the game hears no press";
+    window->PostMouseButton(135, 240, false);
+    ASSERT_TRUE(window->RunOnce());
+    ASSERT_TRUE(ads.OnScreen());
+
+    // The close control, in the top-right corner (the field fills the 270 x 480 window).
+    window->PostMouseButton(242, 28, true);
+    ASSERT_TRUE(window->RunOnce());
+    EXPECT_FALSE(ads.OnScreen());
+    EXPECT_FALSE(pointer.held());
+    now += 0.1;
+    auto answers = ads.TakeMessages();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].argument, "0") << "closed early: not watched";
+
+    window->PostMouseButton(135, 240, true);
+    ASSERT_TRUE(window->RunOnce());
+    EXPECT_TRUE(pointer.held()) << "the game takes presses again";
 }
 
 TEST_F(GameWindowTest, ThePlayFieldFillsAPortraitWindowAndTheScreenHasItsSize) {
