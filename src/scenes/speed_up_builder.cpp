@@ -1,6 +1,8 @@
 #include "scenes/speed_up_builder.h"
 
 #include "engine/scene/world.h"
+#include "engine/tween/tween_recipes.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/game_controller.h"
@@ -23,6 +25,8 @@ struct SpeedUpLayout {
     UiPlace banner{{0.5f, 0.5f}, {0, 160}, {420, 90}};
     UiPlace bannerText{{0.5f, 0.5f}, {0, 0}, {400, 80}};
     float bannerFont = 40;
+    float bannerSeconds = 2;  // shown this long before it fades
+    float bannerFadeSeconds = 0.5f;
 };
 constexpr SpeedUpLayout kLayout{};
 
@@ -58,7 +62,12 @@ void BuildSpeedUpControls(AreaSceneContext& context) {
     AddImage(*banner, "notice_bg")->raycastTarget = false;
     GameObject* bannerText = MakeUi(world, "Text", &banner->transform(), kLayout.bannerText);
     AddText(*bannerText, "SPEED UP x2", kLayout.bannerFont, TextAnchor::MiddleCenter, kGold);
+    // The banner pops up as the speed-up starts and fades away after a moment, every time.
+    banner->AddComponent<engine::CanvasGroup>();
     AddAnimation(*banner, "HyperModeCanvas", PopRecipe(0.25f, 0.5f));
+    AddAnimation(*banner, "HyperModeCanvas",
+                 engine::recipe::FadeTo<engine::CanvasGroup>(0, kLayout.bannerFadeSeconds,
+                                                             {.delay = kLayout.bannerSeconds}));
     banner->SetActive(false);
     gc.hypermodeCanvasObject = banner;
 }
