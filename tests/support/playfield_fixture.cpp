@@ -7,6 +7,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/ads/advertising.h"
+#include "game/ads/tq_ad_controller.h"
 #include "game/core/game_controller.h"
 #include "game/playfield/car.h"
 #include "game/playfield/parking_controller.h"
@@ -99,6 +101,9 @@ Playfield::Playfield(scenes::AreaData area, PlayfieldOptions options_)
     startLine = handles.startLine.get();
     finishLine = handles.finishLine.get();
     expTarget = gc->expParticleTarget.get();
+    sdk = handles.Find<game::SDKManager>();
+    ad = handles.Find<game::Ad>();
+    boosts = handles.Find<game::TQ_AdController>();
     loop.Frames(2);  // starts everything and lets the layout settle
 }
 

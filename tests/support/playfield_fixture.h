@@ -32,8 +32,11 @@ class GameObject;
 
 namespace game {
 class Car;
+class Ad;
 class GameController;
 class InformationPopupController;
+class SDKManager;
+class TQ_AdController;
 class ParkingController;
 class ParkingSpot;
 class ParkingSpotsGrid;
@@ -131,6 +134,9 @@ class Playfield {
     engine::GameObject* startLine = nullptr;
     engine::GameObject* finishLine = nullptr;
     engine::GameObject* expTarget = nullptr;
+    game::SDKManager* sdk = nullptr;  // not started: the field's device is offline
+    game::Ad* ad = nullptr;
+    game::TQ_AdController* boosts = nullptr;
 
   private:
     std::shared_ptr<engine::RecordingAudioBackend> sounds_;

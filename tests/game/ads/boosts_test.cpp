@@ -15,7 +15,6 @@
 #include "game/ads/tq_ad_controller.h"
 #include "game/core/game_controller.h"
 #include "game/debug/brisko_test.h"
-#include "game/infra/scheduler.h"
 #include "game/playfield/car.h"
 #include "game/playfield/parking_spot.h"
 #include "support/playfield_fixture.h"
@@ -28,29 +27,17 @@ namespace {
 
 class Boosts : public PlayfieldTest {
   protected:
-    Boosts() {
-        device.reachability.GoOnline();
-        field.world.CreateObject(game::KestrinSDK::kHandlerName)->AddComponent<game::SDKManager>();
-        field.world.CreateObject("Ads")->AddComponent<game::Ad>();
-        boosts = field.world.CreateObject("Boosts")->AddComponent<game::TQ_AdController>();
-        engine::GameObject* remaining = field.world.CreateObject("SpeedUpTime");
-        field.gc->hypermodeTimeRemaining = remaining->AddComponent<engine::Text>();
-        field.gc->hypermodeTimeRemainingParent = remaining;
-        remaining->SetActive(false);
-        engine::GameObject* button = field.world.CreateObject("SpeedUpButton");
-        field.gc->hypermodeButtonImg = button->AddComponent<engine::Image>("hyper");
-        speedUpButton = button->AddComponent<engine::Button>();
-        field.loop.Frames(1);
+    // The scene's boosts and speed-up controls; its SDK started, as on a device that was online
+    // then, with a video ready.
+    Boosts() : boosts(field.boosts) {
+        speedUpButton = field.gc->hypermodeButtonImg->gameObject().GetComponent<engine::Button>();
+        field.sdk->initSDKed = true;
         VideoReady(true);
-    }
-    ~Boosts() override {
-        game::Scheduler::Stop(game::SDKManager::kReadyPollTimer);
-        game::Scheduler::Stop(game::SDKManager::kNotReadyTimer);
     }
 
     void VideoReady(bool ready) {
         device.ads.videoReady = ready;
-        game::SDKManager::Instance->VideoIsAdReady = ready;
+        field.sdk->VideoIsAdReady = ready;
     }
     // The placements the SDK was asked to show, in order.
     std::vector<int> Shown() const {
@@ -74,7 +61,7 @@ class Boosts : public PlayfieldTest {
     bool DisplayShown() const { return field.gc->hypermodeTimeRemainingParent->activeSelf(); }
 
     testing_support::RecordingDevice device;
-    game::TQ_AdController* boosts = nullptr;
+    game::TQ_AdController* boosts;
     engine::Button* speedUpButton = nullptr;
     int speedUpScreens = 0;
 };
@@ -185,10 +172,13 @@ TEST_F(Boosts, AGrantedSpeedUpRunsForItsTime) {
 TEST(BoostsResume, ASpeedUpTheSaveBroughtBackRunsOnFromItsFirstFrameWithoutTheVideoEffects) {
     testing_support::Playfield field;
     testing_support::RecordingDevice device;
+    // A boosts controller that has not had its first frame yet, as the scene's has.
+    field.world.Destroy(&field.boosts->gameObject());
+    field.loop.Frames(1);
     auto* boosts = field.world.CreateObject("Boosts")->AddComponent<game::TQ_AdController>();
-    engine::GameObject* canvas = field.world.CreateObject("SpeedUpCanvas");
-    canvas->SetActive(false);
-    field.gc->hypermodeCanvasObject = canvas;
+    ASSERT_EQ(game::TQ_AdController::Instance, boosts);
+    engine::GameObject* canvas = field.gc->hypermodeCanvasObject.get();
+    ASSERT_FALSE(canvas->activeSelf());
     boosts->SetCurrHypermodeDuration(80);  // as the save loads it
     field.loop.Frames(1);
     EXPECT_FALSE(boosts->CanUseHyperMode());

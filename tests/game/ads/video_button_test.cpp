@@ -17,12 +17,7 @@ namespace {
 
 class VideoButtons : public testing_support::PlayfieldTest {
   protected:
-    VideoButtons() {
-        sdk = field.world.CreateObject(game::KestrinSDK::kHandlerName)->AddComponent<game::SDKManager>();
-        field.world.CreateObject("Ads")->AddComponent<game::Ad>();
-        boosts = field.world.CreateObject("Boosts")->AddComponent<game::TQ_AdController>();
-        field.loop.Frames(1);
-    }
+    VideoButtons() : sdk(field.sdk), boosts(field.boosts) {}
     game::VideoAdButtonDisabler* Button(bool hyperMode, bool shopNotification, bool idleEarnings) {
         auto* disabler = field.world.CreateObject("VideoButton")->AddComponent<game::VideoAdButtonDisabler>();
         disabler->hyperMode = hyperMode;
@@ -35,8 +30,8 @@ class VideoButtons : public testing_support::PlayfieldTest {
     void Pass() { field.loop.Seconds(30); }
 
     testing_support::RecordingDevice device;
-    game::SDKManager* sdk = nullptr;
-    game::TQ_AdController* boosts = nullptr;
+    game::SDKManager* sdk;
+    game::TQ_AdController* boosts;
 };
 
 TEST_F(VideoButtons, AVideoButtonFollowsTheVideosAtEachCheck) {

@@ -32,17 +32,13 @@ class GameControllerSpeedUp : public PlayfieldTest {
         field.gc->hypermodeButtonImg = image;
         field.gc->defaultHypermodeImg = "hyper";
         field.gc->hypermodeExtensionImg = "hyper_more";
-        boosts = field.world.CreateObject("Boosts")->AddComponent<game::TQ_AdController>();
+        boosts = field.boosts;
     }
-    // An `Ad` in the scene, and whether the bridge's last look found a video ready. The device is
-    // online, so the SDK has started and a request reaches it.
-    void Videos(bool ad, bool ready) {
-        if (ad && !game::Ad::Instance) field.world.CreateObject("Ad")->AddComponent<game::Ad>();
-        if (!game::SDKManager::Instance) {
-            device.reachability.GoOnline();
-            field.world.CreateObject(game::KestrinSDK::kHandlerName)->AddComponent<game::SDKManager>();
-        }
-        game::SDKManager::Instance->VideoIsAdReady = ready;
+    // Whether the bridge's last look found a video ready. The SDK has started, as on a device that
+    // was online then, so a request reaches it.
+    void Videos(bool ready) {
+        field.sdk->initSDKed = true;
+        field.sdk->VideoIsAdReady = ready;
     }
     // The speed-up running for `seconds`, or not running at all.
     void SpeedUpFor(float seconds) {
@@ -64,29 +60,33 @@ TEST_F(GameControllerSpeedUp, AVideoIsAvailableOnlyWithAnAdAndAReadyNetwork) {
     struct Row {
         bool ad, ready, available;
     };
-    for (Row row : {Row{false, true, false}, Row{true, false, false}, Row{true, true, true}}) {
-        Videos(row.ad, row.ready);
+    for (Row row : {Row{true, false, false}, Row{true, true, true}, Row{false, true, false}}) {
+        if (!row.ad && game::Ad::Instance) {
+            field.world.Destroy(&game::Ad::Instance->gameObject());
+            field.loop.Frames(1);
+        }
+        Videos(row.ready);
         EXPECT_EQ(game::RewardedVideoAvailable(), row.available)
             << "ad " << row.ad << ", ready " << row.ready;
     }
 }
 
 TEST_F(GameControllerSpeedUp, WithoutAVideoTheSpeedUpButtonSaysSoAndStaysForTheNextTry) {
-    Videos(true, false);
+    Videos(false);
     field.gc->HypermodePressed();
     EXPECT_EQ(field.Notice(), kNoVideo);
     EXPECT_TRUE(image->gameObject().activeSelf()) << "nothing would bring a hidden button back";
     EXPECT_EQ(device.analytics.sent, (Sent{"report:click_hypermode:"}));
 
     field.loop.Frames(1);
-    game::SDKManager::Instance->VideoIsAdReady = true;
+    field.sdk->VideoIsAdReady = true;
     field.gc->HypermodePressed();
     ASSERT_FALSE(device.ads.calls.empty());
     EXPECT_EQ(device.ads.calls.back().method, "showAd");
 }
 
 TEST_F(GameControllerSpeedUp, WithAVideoTheSpeedUpButtonAsksForIt) {
-    Videos(true, true);
+    Videos(true);
     field.gc->HypermodePressed();
     EXPECT_EQ(field.Notice(), "");
     EXPECT_TRUE(image->gameObject().activeSelf());
@@ -97,7 +97,7 @@ TEST_F(GameControllerSpeedUp, WithAVideoTheSpeedUpButtonAsksForIt) {
 }
 
 TEST_F(GameControllerSpeedUp, TheExtensionButtonReportsItsVideoBeforeItIsWatched) {
-    Videos(true, true);
+    Videos(true);
     field.gc->HypermodeExtensionPressed();
     EXPECT_EQ(device.analytics.sent,
               (Sent{"report:click_hypermode_overtime:", "design:VideoReward:HypermodeExtension:Complete"}));
@@ -109,7 +109,7 @@ TEST_F(GameControllerSpeedUp, TheExtensionButtonReportsItsVideoBeforeItIsWatched
         << "no design events in test mode";
 
     device.analytics.Clear();
-    Videos(true, false);
+    Videos(false);
     field.gc->HypermodeExtensionPressed();
     EXPECT_EQ(device.analytics.sent, (Sent{"report:click_hypermode_overtime:"}));
     EXPECT_EQ(field.Notice(), kNoVideo);
@@ -133,11 +133,11 @@ TEST_F(GameControllerSpeedUp, TheButtonOffersTheExtensionInTheLastTwoAndAHalfMin
         {"100 s left without a video", 100, false, "hyper_more", true, "hyper", false},
         {"200 s left with a video", 200, true, "hyper_more", true, "hyper", false},
     };
-    Videos(true, false);
+    Videos(false);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         SpeedUpFor(row.secondsLeft);
-        game::SDKManager::Instance->VideoIsAdReady = row.video;
+        field.sdk->VideoIsAdReady = row.video;
         image->SetSprite(row.sprite);
         button->SetInteractable(row.interactable);
         field.loop.Frames(1);
@@ -163,13 +163,13 @@ TEST_F(GameControllerSpeedUp, AWatchedExtensionAddsTwoAndAHalfMinutesUpToFive) {
 
 TEST_F(GameControllerSpeedUp, AnExtensionWatchedAfterTheSpeedUpRanOutStartsItAfresh) {
     // Resumed from the save (so started without a video of its own), then run out.
-    Videos(true, true);
+    Videos(true);
     SpeedUpFor(100);
     SpeedUpFor(0);
     field.loop.Frames(1);
     field.gc->HypermodeExtensionPressed();
     field.loop.Frames(1);
-    game::SDKManager::Instance->handleResult("1");
+    field.sdk->handleResult("1");
     EXPECT_FALSE(boosts->CanUseHyperMode());
     EXPECT_FLOAT_EQ(boosts->currHypermodeDuration(), 60) << "the video's full minute, not nothing";
 }
@@ -190,13 +190,13 @@ TEST_F(GameControllerSpeedUp, EveryFifthCountedPurchaseOffersAnUpgradeWhenAVideo
         {"before level 5, with a video", true, false, 3, 0},
     };
     auto* popup = field.world.CreateObject("UpgradePopup")->AddComponent<game::UpgradeCarPopup>();
-    Videos(true, false);
+    Videos(false);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         popup->prevPurchased = 0;
         field.gc->unlockedCars = {0};
         if (row.levelFiveUnlocked) field.gc->UnlockCar(5, false);
-        game::SDKManager::Instance->VideoIsAdReady = row.video;
+        field.sdk->VideoIsAdReady = row.video;
         field.gc->SetCarsPurchased(row.purchases);
         EXPECT_EQ(popup->prevPurchased, row.remembered);
     }

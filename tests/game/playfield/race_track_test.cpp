@@ -323,7 +323,7 @@ TEST_F(RaceTrackTest, ATapBoostsARacingCarOnceUntilItHasDecayed) {
 }
 
 TEST_F(RaceTrackTest, DuringTheSpeedUpRacersRunTwiceAsFastAndABoostAddsToIt) {
-    auto* boosts = field.world.CreateObject("Boosts")->AddComponent<game::TQ_AdController>();
+    game::TQ_AdController* boosts = field.boosts;
     boosts->GrantHypermode(100);
     EXPECT_FLOAT_EQ(field.gc->HypermodeTimescale(), 2.0f);
     EXPECT_FLOAT_EQ(field.gc->HypermodeTrailTime(), 0.75f);
