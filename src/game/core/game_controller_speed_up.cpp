@@ -73,8 +73,8 @@ void GameController::HypermodeExtensionPressed() {
     NoVideoForSpeedUp();
 }
 
-// The button stays where it is: hidden, nothing in the scene would show it again (on a device
-// without the SDK, never), and the next press may find a video.
+// The button stays on screen: once hidden nothing in the scene would bring it back (on a device
+// without the SDK nothing ever could), and the next press may find a video.
 void GameController::NoVideoForSpeedUp() {
     InformationPopupController::Show("Sorry, Ad is not available");
 }
