@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/core/log.h"
 #include "platform/clock.h"
@@ -46,6 +47,15 @@ TEST_F(AutomationSessionTest, BadCommandsAnswerAnErrorAndTheSessionGoesOn) {
               "error: focus needs 0 or 1\n"
               "ok\n");
     EXPECT_EQ(world.time().frameCount, 2);
+}
+
+TEST_F(AutomationSessionTest, ACommandThatFailsInsideAnswersTheErrorAndTheSessionGoesOn) {
+    session.AddCommand("crash", "crash", [](const app::CommandArgs&) -> app::CommandResult {
+        throw std::runtime_error("the garage is on fire");
+    });
+    session.AddCommand("odd", "odd", [](const app::CommandArgs&) -> app::CommandResult { throw 7; });
+    EXPECT_EQ(Run("crash\nodd\nframes 1\n"), "error: the garage is on fire\nerror: the command failed\nok\n");
+    EXPECT_EQ(world.time().frameCount, 1);
 }
 
 TEST_F(AutomationSessionTest, StrictStopsAtTheFirstErrorWithStatusTwo) {

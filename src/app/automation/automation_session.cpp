@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <exception>
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -135,7 +136,14 @@ CommandResult AutomationSession::Execute(const std::string& line) {
     if (found == commands_.end())
         return CommandResult::Error("unknown command '" + words[0] + "' (try help)");
     words.erase(words.begin());
-    return found->second.handler(words);
+    // A command that fails inside the game answers the failure; the session goes on.
+    try {
+        return found->second.handler(words);
+    } catch (const std::exception& e) {
+        return CommandResult::Error(e.what());
+    } catch (...) {
+        return CommandResult::Error("the command failed");
+    }
 }
 
 int AutomationSession::Run(std::istream& in, std::ostream& out, bool strict) {

@@ -1,10 +1,13 @@
 #pragma once
 // A list of listeners that a notice is sent to. Subscribing hands back a connection that
-// unsubscribes when it is destroyed, so a listener can never outlive its subscription.
+// unsubscribes when it is destroyed, so a listener can never outlive its subscription. A listener
+// that throws is logged and the others still hear the notice.
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "engine/scene/callback_guard.h"
 
 namespace engine {
 
@@ -38,13 +41,16 @@ class Signal {
   public:
     using Listener = std::function<void(Args...)>;
 
-    Signal() : state_(std::make_shared<State>()) {}
+    // `label` names the notice in the error line of a listener that throws.
+    explicit Signal(const char* label = "Notice") : label_(label), state_(std::make_shared<State>()) {}
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
 
-    [[nodiscard]] Connection Subscribe(Listener listener) {
+    // `owner`, if given, is the object named when the listener throws; the connection must not
+    // outlive it (keep it in the owner).
+    [[nodiscard]] Connection Subscribe(Listener listener, const Object* owner = nullptr) {
         int id = state_->nextId++;
-        state_->listeners.push_back({id, std::move(listener)});
+        state_->listeners.push_back({id, std::move(listener), owner});
         std::weak_ptr<State> weak = state_;
         return Connection([weak, id] {
             if (auto state = weak.lock())
@@ -58,7 +64,7 @@ class Signal {
         for (auto& entry : snapshot) {
             bool stillThere = false;
             for (auto& e : state_->listeners) stillThere |= e.id == entry.id;
-            if (stillThere) entry.listener(args...);
+            if (stillThere) GuardedCall(label_, entry.owner, [&] { entry.listener(args...); });
         }
     }
 
@@ -68,11 +74,13 @@ class Signal {
     struct Entry {
         int id;
         Listener listener;
+        const Object* owner;
     };
     struct State {
         std::vector<Entry> listeners;
         int nextId = 1;
     };
+    const char* label_;
     std::shared_ptr<State> state_;
 };
 

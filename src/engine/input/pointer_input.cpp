@@ -4,6 +4,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
+#include "engine/scene/callback_guard.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -83,7 +84,8 @@ void PointerInput::RunPointerStage() {
                 break;
         }
     }
-    if (held_ && pressFrame_ != world_.time().frameCount) Send(&Component::OnPointerDrag, false);
+    if (held_ && pressFrame_ != world_.time().frameCount)
+        Send(&Component::OnPointerDrag, "OnPointerDrag", false);
 }
 
 void PointerInput::BeginPress() {
@@ -91,17 +93,17 @@ void PointerInput::BeginPress() {
     pressFrame_ = world_.time().frameCount;
     lastEventScreen_ = screen_;
     target_ = HitTest(screen_, &pressedOnUI_);
-    Send(&Component::OnPointerDown, true);
+    Send(&Component::OnPointerDown, "OnPointerDown", true);
 }
 
 void PointerInput::EndPress() {
-    Send(&Component::OnPointerUp, false);
+    Send(&Component::OnPointerUp, "OnPointerUp", false);
     held_ = false;
     target_.reset();
     pressedOnUI_ = false;
 }
 
-void PointerInput::Send(PointerCallback callback, bool isPress) {
+void PointerInput::Send(PointerCallback callback, const char* label, bool isPress) {
     GameObject* target = target_.get();
     if (!target || target->destroyRequested()) return;
     PointerEvent event;
@@ -118,7 +120,7 @@ void PointerInput::Send(PointerCallback callback, bool isPress) {
         if (!target || target->destroyRequested() || i >= target->components().size()) return;
         Component& c = *target->components()[i];
         if (!c.isActiveAndEnabled() || c.destroyRequested()) continue;
-        (c.*callback)(event);
+        GuardedCall(label, &c, [&] { (c.*callback)(event); });
     }
 }
 

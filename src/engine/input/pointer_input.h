@@ -61,7 +61,7 @@ class PointerInput : public WorldService {
     void RunPointerStage();
     void BeginPress();
     void EndPress();
-    void Send(PointerCallback callback, bool isPress);
+    void Send(PointerCallback callback, const char* label, bool isPress);
 
     World& world_;
     std::vector<Action> queue_;

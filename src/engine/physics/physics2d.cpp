@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/collider2d.h"
+#include "engine/scene/callback_guard.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -194,6 +195,9 @@ void Physics2D::Deliver(const Delivery& d) {
     TriggerCallback callback = d.callback == Callback::Enter  ? &Component::OnTriggerEnter2D
                                : d.callback == Callback::Stay ? &Component::OnTriggerStay2D
                                                               : &Component::OnTriggerExit2D;
+    const char* label = d.callback == Callback::Enter  ? "OnTriggerEnter2D"
+                        : d.callback == Callback::Stay ? "OnTriggerStay2D"
+                                                       : "OnTriggerExit2D";
     Collider2D* older = nullptr;
     Collider2D* newer = nullptr;
     Cursor cursor;
@@ -209,7 +213,8 @@ void Physics2D::Deliver(const Delivery& d) {
             if (i >= target.components().size()) break;
             Component& c = *target.components()[i];
             if (!c.isActiveAndEnabled() || c.destroyRequested()) continue;
-            (c.*callback)(side == 0 ? *newer : *older);
+            Collider2D& other = side == 0 ? *newer : *older;
+            GuardedCall(label, &c, [&] { (c.*callback)(other); });
         }
     }
 }

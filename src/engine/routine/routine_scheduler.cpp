@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/log.h"
+#include "engine/scene/callback_guard.h"
+#include "engine/scene/component.h"
 #include "engine/time/time_state.h"
 
 namespace engine {
@@ -59,14 +60,11 @@ void RoutineScheduler::Advance(Task& task, const TimeState& time, RoutineStage s
         task.running = false;
         auto& promise = current.promise();
         if (promise.error) {
-            std::string what = "unknown error";
             try {
-                std::rethrow_exception(promise.error);
-            } catch (const std::exception& e) {
-                what = e.what();
+                std::rethrow_exception(std::exchange(promise.error, nullptr));
             } catch (...) {
+                ReportCallbackError("Routine", task.owner);
             }
-            Log::Error("Routine stopped by an error: " + what);
             task.stopped = true;
             return;
         }
@@ -89,7 +87,18 @@ void RoutineScheduler::Advance(Task& task, const TimeState& time, RoutineStage s
     }
 }
 
-bool RoutineScheduler::Ready(const Task& task, RoutineStage stage, const TimeState& time) const {
+// A condition that throws ends its routine, as an error inside the routine would.
+bool RoutineScheduler::ConditionMet(Task& task) {
+    if (!task.wait.condition) return true;
+    bool holds = false;
+    if (!GuardedCall("Routine condition", task.owner, [&] { holds = task.wait.condition(); })) {
+        task.stopped = true;
+        return false;
+    }
+    return task.wait.kind == WaitKind::Until ? holds : !holds;
+}
+
+bool RoutineScheduler::Ready(Task& task, RoutineStage stage, const TimeState& time) {
     if (task.stopped || task.running || task.finished()) return false;
     bool laterFrame = time.frameCount > task.suspendedFrame;
     if (task.wait.kind == WaitKind::EndOfFrame)
@@ -104,9 +113,8 @@ bool RoutineScheduler::Ready(const Task& task, RoutineStage stage, const TimeSta
         case WaitKind::RealSeconds:
             return time.unscaledTime + kTimeTolerance >= task.resumeAt;
         case WaitKind::Until:
-            return !task.wait.condition || task.wait.condition();
         case WaitKind::While:
-            return !task.wait.condition || !task.wait.condition();
+            return ConditionMet(task);
         case WaitKind::EndOfFrame:
             return false;
     }

@@ -33,7 +33,8 @@ class RoutineScheduler {
   private:
     struct Task;
     void Advance(Task& task, const TimeState& time, RoutineStage stage);
-    bool Ready(const Task& task, RoutineStage stage, const TimeState& time) const;
+    bool Ready(Task& task, RoutineStage stage, const TimeState& time);
+    bool ConditionMet(Task& task);
     void Sweep();
 
     std::vector<std::unique_ptr<Task>> tasks_;

@@ -5,6 +5,7 @@
 
 #include "engine/core/change_count.h"
 #include "engine/core/log.h"
+#include "engine/scene/callback_guard.h"
 
 namespace engine {
 namespace {
@@ -128,12 +129,12 @@ void World::ActivateComponent(Component& c) {
         }
         c.awoken_ = true;
         pendingStart_.emplace_back(&c);
-        c.Awake();
+        GuardedCall("Awake", &c, [&] { c.Awake(); });
     }
     if (c.enabled_ && !c.onEnableCalled_ && c.gameObject().activeInHierarchy() && !c.destroyRequested()) {
         c.onEnableCalled_ = true;
         ChangeCount::Visible();
-        c.OnEnable();
+        GuardedCall("OnEnable", &c, [&] { c.OnEnable(); });
     }
 }
 
@@ -141,7 +142,7 @@ void World::DeactivateComponent(Component& c) {
     if (!c.onEnableCalled_) return;
     c.onEnableCalled_ = false;
     ChangeCount::Visible();
-    c.OnDisable();
+    GuardedCall("OnDisable", &c, [&] { c.OnDisable(); });
 }
 
 void World::OnObjectActivated(GameObject& object) {
@@ -173,7 +174,7 @@ void World::RunStarts() {
         Component* c = pendingStart_[i].get();
         if (!c || c->started_ || c->destroyRequested() || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
-        c->Start();
+        GuardedCall("Start", c, [c] { c->Start(); });
     }
     std::erase_if(pendingStart_, [](const Ref<Component>& ref) {
         Component* c = ref.get();
@@ -191,9 +192,9 @@ void World::RunUpdates(bool late) {
             Component& c = *o.components_[j];
             if (!c.started_ || !c.enabled_ || c.destroyRequested()) continue;
             if (late)
-                c.LateUpdate();
+                GuardedCall("LateUpdate", &c, [&c] { c.LateUpdate(); });
             else
-                c.Update();
+                GuardedCall("Update", &c, [&c] { c.Update(); });
         }
     }
 }
@@ -220,7 +221,7 @@ void World::TearDown(GameObject& object) {
     for (auto& c : object.components_) {
         routines_.StopAll(c.get());
         delayedCalls_.CancelAll(c.get());
-        if (c->awoken_) c->OnDestroy();
+        if (c->awoken_) GuardedCall("OnDestroy", c.get(), [&c] { c->OnDestroy(); });
     }
 }
 
@@ -256,7 +257,8 @@ void World::FlushDestroyed() {
                 DeactivateComponent(*component);
                 routines_.StopAll(component);
                 delayedCalls_.CancelAll(component);
-                if (component->awoken_) component->OnDestroy();
+                if (component->awoken_)
+                    GuardedCall("OnDestroy", component, [component] { component->OnDestroy(); });
                 auto& list = component->gameObject().components_;
                 std::erase_if(list, [component](auto& c) { return c.get() == component; });
             }
@@ -313,7 +315,13 @@ void World::LoadPendingScene() {
         activeScene_ = std::make_unique<Scene>(sceneList_[static_cast<size_t>(index)].name, index);
         {
             ConstructionBatch batch(*this);
-            if (auto& build = sceneList_[static_cast<size_t>(index)].builder) build(*this);
+            if (auto& build = sceneList_[static_cast<size_t>(index)].builder) {
+                try {
+                    build(*this);
+                } catch (...) {
+                    ReportCallbackError("Building the scene '" + activeScene_->name() + "'", nullptr);
+                }
+            }
         }
         sceneLoaded_.Emit(*activeScene_);
     }
@@ -329,6 +337,12 @@ void World::Step(float unscaledDeltaSeconds) {
     time_.time += time_.deltaTime;
     ++time_.frameCount;
 
+    // Game code cannot break a frame (its calls are guarded); should the engine itself fail, the
+    // world is still between frames afterwards.
+    struct BackToIdle {
+        FramePhase& phase;
+        ~BackToIdle() { phase = FramePhase::Idle; }
+    } backToIdle{phase_};
     phase_ = FramePhase::Triggers;
     stage(Stage::Triggers).Emit();
     phase_ = FramePhase::Pointer;
@@ -353,21 +367,23 @@ void World::Step(float unscaledDeltaSeconds) {
     FlushDestroyed();
     phase_ = FramePhase::SceneLoad;
     LoadPendingScene();
-    phase_ = FramePhase::Idle;
 }
 
 void World::SendApplicationFocus(bool focused) {
     application_.focused = focused;
-    ForEachWokenComponent([&](Component& c) { c.OnApplicationFocus(focused); });
+    ForEachWokenComponent(
+        [&](Component& c) { GuardedCall("OnApplicationFocus", &c, [&] { c.OnApplicationFocus(focused); }); });
 }
 
 void World::SendApplicationPause(bool paused) {
     application_.paused = paused;
-    ForEachWokenComponent([&](Component& c) { c.OnApplicationPause(paused); });
+    ForEachWokenComponent(
+        [&](Component& c) { GuardedCall("OnApplicationPause", &c, [&] { c.OnApplicationPause(paused); }); });
 }
 
 void World::SendApplicationQuit() {
-    ForEachWokenComponent([](Component& c) { c.OnApplicationQuit(); });
+    ForEachWokenComponent(
+        [](Component& c) { GuardedCall("OnApplicationQuit", &c, [&] { c.OnApplicationQuit(); }); });
 }
 
 }  // namespace engine

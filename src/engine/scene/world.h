@@ -192,11 +192,12 @@ class World {
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> keptScene_;
     int pendingSceneIndex_ = -1;
-    Signal<const Scene&> sceneLoaded_;
+    Signal<const Scene&> sceneLoaded_{"Scene-loaded notice"};
 
     TimeState time_;
     FramePhase phase_ = FramePhase::Idle;
-    Signal<> stages_[4];
+    Signal<> stages_[4] = {Signal<>("Trigger stage"), Signal<>("Pointer stage"), Signal<>("Tween stage"),
+                           Signal<>("Render stage")};
     ApplicationState application_;
     RoutineScheduler routines_;
     DelayedCalls delayedCalls_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/callback_guard.h"
+#include "engine/scene/component.h"
 #include "engine/time/time_state.h"
 
 namespace engine {
@@ -44,7 +46,14 @@ void DelayedCalls::Run(double now) {
             calls_[i].due += calls_[i].repeat;
             if (calls_[i].due <= now) calls_[i].due = now + calls_[i].repeat;
         }
-        if (call) call();
+        if (!call) continue;
+        const Component* owner = calls_[i].owner;
+        try {
+            call();
+        } catch (...) {
+            // The call may have added calls: the list may have moved.
+            ReportCallbackError("Delayed call '" + calls_[i].name + "'", owner);
+        }
     }
     std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/callback_guard.h"
 #include "engine/scene/object.h"
 #include "engine/tween/ease.h"
 
@@ -118,8 +119,9 @@ class Tween : public Object {
     void GotoInPass(int pass, float position, bool andPlay);
     // Refuses control calls on a tween that its sequence drives; logs why.
     bool RefusedAsNested(const char* what) const;
+    // A callback that throws is logged; the tween goes on.
     void Fire(const Callback& callback) const {
-        if (callback && !Muted()) callback();
+        if (callback && !Muted()) GuardedCall("Tween callback", target_.get(), callback);
     }
     bool Muted() const { return muted_ || (parent_ && parent_->Muted()); }
 

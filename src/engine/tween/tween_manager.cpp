@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/callback_guard.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 
@@ -44,7 +45,13 @@ void TweenManager::Step(float deltaTime, float unscaledDeltaTime) {
             tween->Expire();
             continue;
         }
-        tween->Step(tween->ignoreTimeScale_ ? unscaledDeltaTime : deltaTime);
+        // What throws here is the game's getter or setter, which would throw again every frame:
+        // the tween ends.
+        if (!GuardedCall("Tween", tween->target(),
+                         [&] { tween->Step(tween->ignoreTimeScale_ ? unscaledDeltaTime : deltaTime); })) {
+            tween->Kill(false);
+            continue;
+        }
         if (tween->state_ == TweenState::Complete && tween->autoKill_) tween->Kill(false);
     }
     stepping_ = false;

@@ -6,7 +6,7 @@
 namespace engine {
 
 void Button::Click() {
-    if (IsInteractable()) onClick.Invoke();
+    if (IsInteractable()) onClick.Invoke(this);
 }
 
 void Button::OnPointerDown(const PointerEvent& event) {
@@ -32,7 +32,7 @@ void Button::OnPointerUp(const PointerEvent& event) {
 }
 
 void Button::Released(const PointerEvent&, bool overThis) {
-    if (overThis && IsInteractable()) onClick.Invoke();
+    if (overThis && IsInteractable()) onClick.Invoke(this);
 }
 
 }  // namespace engine

@@ -96,7 +96,7 @@ void ScrollRect::Move(Vec2 delta) {
     if (delta == Vec2{}) return;
     c->SetAnchoredPosition(c->anchoredPosition() + delta);
     ClampContent();
-    onValueChanged.Invoke(normalizedPosition());
+    onValueChanged.Invoke(this, normalizedPosition());
 }
 
 void ScrollRect::ScrollBy(Vec2 delta) {
@@ -126,7 +126,7 @@ void ScrollRect::SetNormalizedAlong(int axis, float position) {
     (axis == 0 ? anchored.x : anchored.y) += shift;
     content->SetAnchoredPosition(anchored);
     ClampContent();
-    onValueChanged.Invoke(normalizedPosition());
+    onValueChanged.Invoke(this, normalizedPosition());
 }
 
 void ScrollRect::SetNormalizedPosition(Vec2 position) {

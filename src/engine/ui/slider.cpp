@@ -45,7 +45,7 @@ void Slider::Set(float value, bool notify) {
     if (constrained == value_) return;
     value_ = constrained;
     UpdateVisuals();
-    if (notify) onValueChanged.Invoke(value_);
+    if (notify) onValueChanged.Invoke(this, value_);
 }
 
 float Slider::normalizedValue() const {

@@ -48,7 +48,7 @@ void GameController::OnAwake() {
                       NotificationReasonName(notificationReason) +
                       " hypermodeIndicatorTime:" + FloatText(hypermodeIndicatorTime));
     sceneLoadedConnection_ =
-        world().sceneLoaded().Subscribe([this](const engine::Scene& scene) { OnSceneLoaded(scene); });
+        world().sceneLoaded().Subscribe([this](const engine::Scene& scene) { OnSceneLoaded(scene); }, this);
 }
 
 void GameController::Start() {

@@ -1,8 +1,7 @@
 #include "game/infra/scheduler.h"
 
-#include <exception>
-
 #include "engine/core/log.h"
+#include "engine/scene/callback_guard.h"
 #include "engine/scene/world.h"
 
 namespace game {
@@ -30,13 +29,12 @@ engine::Routine SchedulerData::RunFunction() {
             Scheduler::Stop(name);
             co_return;
         }
+        // A run that throws is logged and still counts; the timer goes on.
         if (callback) {
             try {
                 callback(param);
-            } catch (const std::exception& e) {
-                engine::Log::Error(std::string(e.what()));
             } catch (...) {
-                engine::Log::Error("Scheduler '" + name + "': the callback threw");
+                engine::ReportCallbackError("Callback of the timer '" + name + "'", nullptr);
             }
         }
         co_await engine::Seconds(timeInterval);

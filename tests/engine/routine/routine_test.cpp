@@ -216,7 +216,7 @@ TEST_F(RoutineTest, AnErrorIsLoggedAndEndsOnlyThatRoutine) {
     runner->StartCoroutine(Throws(*runner));
     runner->StartCoroutine(Forever(*runner));
     loop.Frames(2);
-    EXPECT_TRUE(log.Contains("Routine stopped by an error: flat tyre"));
+    EXPECT_TRUE(log.Contains("Routine of 'Runner' stopped by an error: flat tyre"));
     EXPECT_EQ(world.routines().CountFor(runner), 1);
     EXPECT_EQ(runner->frames.back(), 2);
 }

@@ -82,7 +82,7 @@ TEST_F(SchedulerTest, AThrowingCallbackKeepsRunningItsCount) {
     });
     loop.Frames(10);
     EXPECT_EQ(calls, 3);
-    EXPECT_EQ(log.Count("no video"), 3);
+    EXPECT_EQ(log.Count("Callback of the timer 'throws' stopped by an error: no video"), 3);
 }
 
 TEST_F(SchedulerTest, ACallbackMayReplaceItsOwnTimer) {
