@@ -22,11 +22,11 @@ class Collector {
         if (!object.activeInHierarchy() || object.destroyRequested() || HidesWorldRenderers(object)) return;
         for (auto& component : object.components()) {
             if (!component->enabled() || component->destroyRequested()) continue;
-            if (auto* sprite = dynamic_cast<SpriteRenderer*>(component.get()))
+            if (auto* sprite = ComponentAs<SpriteRenderer>(component.get()))
                 AddSprite(*sprite);
-            else if (auto* trail = dynamic_cast<TrailRenderer*>(component.get()))
+            else if (auto* trail = ComponentAs<TrailRenderer>(component.get()))
                 AddTrail(*trail);
-            else if (auto* particles = dynamic_cast<ParticleSystem*>(component.get()))
+            else if (auto* particles = ComponentAs<ParticleSystem>(component.get()))
                 AddParticles(*particles);
         }
         std::vector<Transform*> children = object.transform().children();

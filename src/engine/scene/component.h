@@ -1,6 +1,7 @@
 #pragma once
 // Behaviour attached to a game object. The world calls the lifecycle methods in the documented
 // frame order (see world.h); routines and delayed calls started here belong to this component.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -29,6 +30,8 @@ class Component : public Object {
     // Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
     bool started() const { return started_; }
+    // A small number for the component's class, the same for all its instances; 0 until attached.
+    std::uint32_t classIndex() const { return classIndex_; }
 
     // Routines run only while the object is active; deactivating it stops them.
     RoutineHandle StartCoroutine(Routine routine);
@@ -72,6 +75,7 @@ class Component : public Object {
     friend class World;
 
     GameObject* gameObject_ = nullptr;
+    std::uint32_t classIndex_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -1,5 +1,8 @@
 #include "engine/scene/game_object.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -13,9 +16,22 @@ Scene& GameObject::scene() const {
     return *scene_;
 }
 
+namespace {
+
+// Component classes in the order their first instance was attached, numbered from 1.
+std::uint32_t ClassIndexOf(const Component& c) {
+    static std::unordered_map<std::type_index, std::uint32_t> indices;
+    auto [it, added] = indices.try_emplace(std::type_index(typeid(c)), 0);
+    if (added) it->second = static_cast<std::uint32_t>(indices.size());
+    return it->second;
+}
+
+}  // namespace
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
+    c.classIndex_ = ClassIndexOf(c);
     components_.push_back(std::move(component));
     world_->ActivateComponent(c);
 }

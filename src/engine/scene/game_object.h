@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 
@@ -45,17 +46,19 @@ class GameObject : public Object {
         return raw;
     }
 
+    // By class, base classes too (GetComponent<Graphic> finds an Image), in the order added;
+    // components about to be destroyed are not found.
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyRequested()) return typed;
+            if (auto* typed = ComponentAs<T>(c.get()); typed && !c->destroyRequested()) return typed;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (auto& c : components_)
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyRequested())
+            if (auto* typed = ComponentAs<T>(c.get()); typed && !c->destroyRequested())
                 found.push_back(typed);
         return found;
     }

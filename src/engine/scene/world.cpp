@@ -33,6 +33,11 @@ World::~World() {
     if (g_current == this) g_current = previousCurrent_;
 }
 
+std::size_t World::NextServiceIndex() {
+    static std::size_t next = 0;
+    return next++;
+}
+
 World* World::Current() {
     return g_current;
 }

@@ -17,11 +17,10 @@
 //  12. deferred destruction: OnDisable, OnDestroy, then the objects go and their Refs read empty
 //  13. a pending scene load: the scene's objects go (kept ones stay), the new scene is built,
 //      and the scene-loaded notice is sent; its components start on the next frame
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/signal.h"
@@ -147,17 +146,25 @@ class World {
     RoutineScheduler& routines() { return routines_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }
 
+    // Looked up by a number per service class rather than by type name: UI layout asks for the
+    // screen many times a frame.
     template <class T>
     T& Service() {
-        auto& slot = services_[std::type_index(typeid(T))];
-        if (!slot) slot = std::make_unique<T>(*this);
-        return static_cast<T&>(*slot);
+        static const std::size_t index = NextServiceIndex();
+        if (index >= services_.size() || !services_[index]) {
+            // Made before it is stored: its constructor may ask for other services.
+            auto made = std::make_unique<T>(*this);
+            if (index >= services_.size()) services_.resize(index + 1);
+            services_[index] = std::move(made);
+        }
+        return static_cast<T&>(*services_[index]);
     }
 
   private:
     friend class GameObject;
     friend class Component;
 
+    static std::size_t NextServiceIndex();
     bool Findable(const GameObject& o) const { return o.activeInHierarchy() && !o.destroyRequested(); }
     void Register(std::unique_ptr<GameObject> object, Transform* parent);
     void ActivateComponent(Component& component);
@@ -201,7 +208,7 @@ class World {
     ApplicationState application_;
     RoutineScheduler routines_;
     DelayedCalls delayedCalls_;
-    std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;
+    std::vector<std::unique_ptr<WorldService>> services_;
     World* previousCurrent_ = nullptr;
 };
 
