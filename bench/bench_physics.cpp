@@ -1,7 +1,8 @@
 // Cost of one frame's trigger stage: a play field of 100 colliders (boxes and circles, some of
 // them turned) where a quarter drive round a loop every frame, as racing cars over a grid of spot
 // triggers do. Every object carries a listener, so delivering enter, stay and exit is counted too.
-// A second case packs every collider into one heap, so every pair overlaps.
+// A second case packs every collider into one heap, so every pair overlaps. A third spreads more
+// colliders over a field that grows with them, so each one meets as many others as at 100.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -37,9 +38,10 @@ struct Field {
     std::vector<Mover> movers;
     std::vector<Listener*> listeners;
 
-    Field(int count, bool heaped) {
+    Field(int count, bool heaped, float scale = 1) {
         std::mt19937 random(7);
-        std::uniform_real_distribution<float> x(-3, 3), y(-5, 5), size(0.3f, 1.0f), turn(0, 90);
+        std::uniform_real_distribution<float> x(-3 * scale, 3 * scale), y(-5 * scale, 5 * scale),
+            size(0.3f, 1.0f), turn(0, 90);
         for (int i = 0; i < count; ++i) {
             GameObject* go = world.CreateObject("Collider");
             go->transform().SetPosition(heaped ? Vec3{0, 0} : Vec3{x(random), y(random)});
@@ -52,7 +54,7 @@ struct Field {
             collider->isTrigger = heaped || i % 3 == 0;
             listeners.push_back(go->AddComponent<Listener>());
             if (!heaped && i % 4 == 0)
-                movers.push_back({go, 1 + x(random) / 2, x(random), 2 + y(random) / 5});
+                movers.push_back({go, scale + x(random) / 2, x(random) / scale, 2 + y(random) / (5 * scale)});
         }
     }
 
@@ -64,8 +66,8 @@ struct Field {
     }
 };
 
-void TriggerStage(benchmark::State& state, bool heaped) {
-    Field field(static_cast<int>(state.range(0)), heaped);
+void TriggerStage(benchmark::State& state, bool heaped, float scale = 1) {
+    Field field(static_cast<int>(state.range(0)), heaped, scale);
     float t = 0;
     for (auto _ : state) {
         field.Frame(t);
@@ -84,10 +86,21 @@ void BM_TriggerStagePlayField(benchmark::State& state) {
 void BM_TriggerStageAllOverlapping(benchmark::State& state) {
     TriggerStage(state, true);
 }
+void BM_TriggerStageGrowingField(benchmark::State& state) {
+    TriggerStage(state, false, std::sqrt(static_cast<float>(state.range(0)) / 100));
+}
 
 BENCHMARK(BM_TriggerStagePlayField)
     ->Arg(100)
     ->Arg(400)
+    ->Arg(1600)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_TriggerStageGrowingField)
+    ->Arg(100)
+    ->Arg(400)
+    ->Arg(1600)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);

@@ -1,6 +1,9 @@
 #include "engine/physics/physics2d.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <iterator>
 
 #include "engine/physics/collider2d.h"
 #include "engine/scene/callback_guard.h"
@@ -9,15 +12,11 @@
 namespace engine {
 namespace {
 
-std::uint64_t PairKey(const Collider2D& older, const Collider2D& newer) {
-    return (static_cast<std::uint64_t>(older.wakeIndex()) << 32) | newer.wakeIndex();
-}
-
 using TriggerCallback = void (Component::*)(Collider2D&);
 
 }  // namespace
 
-Physics2D::Physics2D(World& world) {
+Physics2D::Physics2D(World& world) : world_(world) {
     stage_ = world.stage(Stage::Triggers).Subscribe([this] { UpdateTriggers(); });
 }
 
@@ -75,47 +74,141 @@ void Physics2D::CollectLive() {
     live_.clear();
     for (const Ref<Collider2D>& ref : colliders_) {
         Collider2D* c = ref.get();
-        if (c->IsLive()) live_.push_back({c, &c->gameObject(), c->isTrigger, c->WorldShape()});
+        if (c->IsLive())
+            live_.push_back({c, &c->gameObject(), c->wakeIndex(), c->isTrigger, c->WorldShape()});
     }
 }
 
-void Physics2D::FindOverlaps() {
-    // Sweep along the axis the colliders spread over most: only those whose ranges meet there
-    // are looked at further.
-    Rect all = live_.empty() ? Rect{} : live_[0].shape.Bounds();
-    float left = all.x, right = all.x, bottom = all.y, top = all.y;
-    sweep_.clear();
+namespace {
+
+// A collider that would cover more cells than this is checked against every other one instead.
+constexpr std::uint32_t kMaxCellsPerCollider = 16;
+// Cells per axis at most, so cell numbers stay small however far apart colliders are.
+constexpr float kMaxCellsPerAxis = 1 << 20;
+
+std::uint32_t BucketOf(std::uint32_t x, std::uint32_t y, std::uint32_t mask) {
+    std::uint32_t h = x * 0x9E3779B1u + y * 0x85EBCA77u;
+    return (h ^ (h >> 15)) & mask;
+}
+
+bool Finite(const Rect& r) {
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
+}
+
+}  // namespace
+
+std::uint32_t Physics2D::CellX(float x) const {
+    return static_cast<std::uint32_t>(std::clamp((x - gridLeft_) / cellSize_, 0.0f, kMaxCellsPerAxis));
+}
+std::uint32_t Physics2D::CellY(float y) const {
+    return static_cast<std::uint32_t>(std::clamp((y - gridBottom_) / cellSize_, 0.0f, kMaxCellsPerAxis));
+}
+
+// A uniform grid with cells about as large as a typical collider: only colliders that share a
+// cell are looked at further, so the cost follows the number of colliders and of real overlaps.
+void Physics2D::PlaceInGrid() {
+    boxes_.clear();
+    extents_.clear();
+    large_.clear();
+    float left = 0, bottom = 0, right = 0, top = 0;
+    bool any = false;
     for (const LiveCollider& l : live_) {
         Rect b = l.shape.Bounds();
-        left = std::min(left, b.x);
-        right = std::max(right, b.x);
-        bottom = std::min(bottom, b.y);
-        top = std::max(top, b.y);
-        sweep_.push_back(
-            {b.x, b.x + b.width, b.y, b.y + b.height, static_cast<std::uint32_t>(sweep_.size())});
+        bool finite = Finite(b);
+        boxes_.push_back({b.x, b.y, b.x + b.width, b.y + b.height, l.object, l.trigger, !finite});
+        if (!finite) continue;
+        extents_.push_back(std::max(b.width, b.height));
+        left = any ? std::min(left, b.x) : b.x;
+        bottom = any ? std::min(bottom, b.y) : b.y;
+        right = any ? std::max(right, b.x + b.width) : b.x + b.width;
+        top = any ? std::max(top, b.y + b.height) : b.y + b.height;
+        any = true;
     }
-    if (top - bottom > right - left)
-        for (SweepEntry& e : sweep_) {
-            std::swap(e.lo, e.acrossLo);
-            std::swap(e.hi, e.acrossHi);
-        }
-    std::sort(sweep_.begin(), sweep_.end(),
-              [](const SweepEntry& a, const SweepEntry& b) { return a.lo < b.lo; });
+    cellSize_ = 1;
+    if (!extents_.empty()) {
+        auto middle = extents_.begin() + static_cast<std::ptrdiff_t>(extents_.size() / 2);
+        std::nth_element(extents_.begin(), middle, extents_.end());
+        if (*middle > 0) cellSize_ = *middle;
+    }
+    cellSize_ = std::max({cellSize_, (right - left) / kMaxCellsPerAxis, (top - bottom) / kMaxCellsPerAxis});
+    gridLeft_ = left;
+    gridBottom_ = bottom;
 
+    cells_.clear();
+    for (std::uint32_t i = 0; i < boxes_.size(); ++i) {
+        Box& box = boxes_[i];
+        if (!box.large) {
+            std::uint32_t x0 = CellX(box.left), x1 = CellX(box.right);
+            std::uint32_t y0 = CellY(box.bottom), y1 = CellY(box.top);
+            if (std::uint64_t{x1 - x0 + 1} * (y1 - y0 + 1) <= kMaxCellsPerCollider) {
+                for (std::uint32_t y = y0; y <= y1; ++y)
+                    for (std::uint32_t x = x0; x <= x1; ++x) cells_.push_back({x, y, i});
+                continue;
+            }
+            box.large = true;
+        }
+        large_.push_back(i);
+    }
+
+    // Group the entries by cell: a counting sort over a hash of the cell, with room to spare so
+    // that few cells share a bucket.
+    std::uint32_t buckets = 16;
+    while (buckets < 2 * cells_.size()) buckets *= 2;
+    const std::uint32_t mask = buckets - 1;
+    bucketStarts_.assign(buckets + 1, 0);
+    for (const CellEntry& e : cells_) ++bucketStarts_[BucketOf(e.cellX, e.cellY, mask) + 1];
+    for (std::uint32_t b = 0; b < buckets; ++b) bucketStarts_[b + 1] += bucketStarts_[b];
+    sortedCells_.resize(cells_.size());
+    for (const CellEntry& e : cells_) sortedCells_[bucketStarts_[BucketOf(e.cellX, e.cellY, mask)]++] = e;
+    // The scatter moved every start to the end of its bucket: shift back by one bucket.
+    for (std::uint32_t b = buckets; b > 0; --b) bucketStarts_[b] = bucketStarts_[b - 1];
+    bucketStarts_[0] = 0;
+}
+
+void Physics2D::TestPair(std::uint32_t ia, std::uint32_t ib) {
+    const LiveCollider& a = live_[ia];
+    const LiveCollider& b = live_[ib];
+    if (!Overlaps(a.shape, b.shape)) return;
+    const LiveCollider& older = a.wakeIndex < b.wakeIndex ? a : b;
+    const LiveCollider& newer = a.wakeIndex < b.wakeIndex ? b : a;
+    std::uint64_t key = (std::uint64_t{older.wakeIndex} << 32) | newer.wakeIndex;
+    found_.push_back({key, older.collider, newer.collider, Vec2::Distance(a.shape.center, b.shape.center)});
+}
+
+void Physics2D::FindOverlaps() {
+    PlaceInGrid();
     found_.clear();
-    for (size_t i = 0; i < sweep_.size(); ++i) {
-        const SweepEntry& ea = sweep_[i];
-        for (size_t j = i + 1; j < sweep_.size() && sweep_[j].lo < ea.hi; ++j) {
-            const SweepEntry& eb = sweep_[j];
-            if (eb.acrossLo >= ea.acrossHi || ea.acrossLo >= eb.acrossHi) continue;
-            const LiveCollider& a = live_[ea.live];
-            const LiveCollider& b = live_[eb.live];
-            if (!(a.trigger || b.trigger) || a.object == b.object || !Overlaps(a.shape, b.shape)) continue;
-            bool aOlder = a.collider->wakeIndex() < b.collider->wakeIndex();
-            Collider2D& older = aOlder ? *a.collider : *b.collider;
-            Collider2D& newer = aOlder ? *b.collider : *a.collider;
-            found_.push_back(
-                {PairKey(older, newer), &older, &newer, Vec2::Distance(a.shape.center, b.shape.center)});
+    // Bounds that only touch share no area, so they never meet.
+    auto mayMeet = [](const Box& a, const Box& b) {
+        return (a.trigger || b.trigger) && a.object != b.object && a.left < b.right && b.left < a.right &&
+               a.bottom < b.top && b.bottom < a.top;
+    };
+    const std::uint32_t buckets = static_cast<std::uint32_t>(bucketStarts_.size()) - 1;
+    for (std::uint32_t bucket = 0; bucket < buckets; ++bucket) {
+        const std::uint32_t begin = bucketStarts_[bucket], end = bucketStarts_[bucket + 1];
+        for (std::uint32_t i = begin; i < end; ++i) {
+            const CellEntry& ea = sortedCells_[i];
+            const Box& a = boxes_[ea.live];
+            for (std::uint32_t j = i + 1; j < end; ++j) {
+                const CellEntry& eb = sortedCells_[j];
+                if (eb.cellX != ea.cellX || eb.cellY != ea.cellY) continue;  // another cell, same bucket
+                const Box& b = boxes_[eb.live];
+                if (!mayMeet(a, b)) continue;
+                // Two colliders share several cells when both are large enough: the pair counts only
+                // in the cell holding the lower-left corner of their common area.
+                if (CellX(std::max(a.left, b.left)) != ea.cellX ||
+                    CellY(std::max(a.bottom, b.bottom)) != ea.cellY)
+                    continue;
+                TestPair(ea.live, eb.live);
+            }
+        }
+    }
+    for (size_t k = 0; k < large_.size(); ++k) {
+        const std::uint32_t l = large_[k];
+        for (std::uint32_t other = 0; other < boxes_.size(); ++other) {
+            // A pair of two large ones is taken once, from the earlier of them.
+            if (other == l || (boxes_[other].large && other < l)) continue;
+            if (mayMeet(boxes_[l], boxes_[other])) TestPair(l, other);
         }
     }
     std::sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) { return a.key < b.key; });
@@ -127,31 +220,55 @@ void Physics2D::MatchPairs() {
     enters_.clear();
     stays_.clear();
     nextPairs_.clear();
+    matched_.clear();
     size_t o = 0;
     for (const Found& f : found_) {
-        for (; o < pairs_.size() && pairs_[o].key < f.key; ++o)
-            exits_.push_back(
-                {Callback::Exit, pairs_[o].key, 0, std::move(pairs_[o].older), std::move(pairs_[o].newer)});
+        matched_.push_back({f.older, f.newer});
+        for (; o < pairs_.size() && pairs_[o].key < f.key; ++o) exits_.push_back(std::move(pairs_[o]));
+        auto index = static_cast<std::uint32_t>(nextPairs_.size());
         if (o < pairs_.size() && pairs_[o].key == f.key) {
             nextPairs_.push_back(std::move(pairs_[o++]));
         } else {
             nextPairs_.push_back({f.key, f.older, f.newer});
-            enters_.push_back({Callback::Enter, f.key, f.distance, {}, {}});
+            enters_.push_back({f.key, f.distance, index});
         }
-        stays_.push_back({Callback::Stay, f.key, f.distance, {}, {}});
+        stays_.push_back({f.key, f.distance, index});
     }
-    for (; o < pairs_.size(); ++o)
-        exits_.push_back(
-            {Callback::Exit, pairs_[o].key, 0, std::move(pairs_[o].older), std::move(pairs_[o].newer)});
+    for (; o < pairs_.size(); ++o) exits_.push_back(std::move(pairs_[o]));
     pairs_.swap(nextPairs_);
     nextPairs_.clear();
-    ++pairsVersion_;
+    matchedVersion_ = ++pairsVersion_;
+    destroysAtMatch_ = world_.destroyRequestCount();
+    SortFarthestFirst(enters_);
+    SortFarthestFirst(stays_);
+}
 
-    auto farthestFirst = [](const Delivery& a, const Delivery& b) {
-        return a.distance != b.distance ? a.distance > b.distance : a.key < b.key;
+// Farthest first, equal distances by key. The list comes in key order, so a stable sort by
+// distance alone gives that: a radix sort on the distance's bits (a distance is never negative,
+// so its bits order as it does), in time linear in the number of pairs.
+void Physics2D::SortFarthestFirst(std::vector<Due>& dues) {
+    if (dues.size() < 256) {
+        std::stable_sort(dues.begin(), dues.end(),
+                         [](const Due& a, const Due& b) { return a.distance > b.distance; });
+        return;
+    }
+    constexpr int kDigitBits = 11;
+    constexpr std::uint32_t kDigits = 1u << kDigitBits;
+    auto digit = [](const Due& d, int shift) {
+        float distance = d.distance == 0 ? 0.0f : d.distance;  // -0 as 0
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &distance, sizeof bits);
+        return ((~bits) >> shift) & (kDigits - 1);  // inverted: farthest first
     };
-    std::sort(enters_.begin(), enters_.end(), farthestFirst);
-    std::sort(stays_.begin(), stays_.end(), farthestFirst);
+    sortScratch_.resize(dues.size());
+    std::uint32_t starts[kDigits + 1];
+    for (int shift = 0; shift < 32; shift += kDigitBits) {
+        std::fill(std::begin(starts), std::end(starts), 0u);
+        for (const Due& d : dues) ++starts[digit(d, shift) + 1];
+        for (std::uint32_t i = 0; i < kDigits; ++i) starts[i + 1] += starts[i];
+        for (const Due& d : dues) sortScratch_[starts[digit(d, shift)]++] = d;
+        dues.swap(sortScratch_);
+    }
 }
 
 void Physics2D::UpdateTriggers() {
@@ -160,9 +277,9 @@ void Physics2D::UpdateTriggers() {
     CollectLive();
     FindOverlaps();
     MatchPairs();
-    for (const Delivery& d : exits_) Deliver(d);
-    for (const Delivery& d : enters_) Deliver(d);
-    for (const Delivery& d : stays_) Deliver(d);
+    for (const Pair& ended : exits_) Deliver(Callback::Exit, {ended.key, 0, 0}, &ended);
+    for (const Due& d : enters_) Deliver(Callback::Enter, d, nullptr);
+    for (const Due& d : stays_) Deliver(Callback::Stay, d, nullptr);
     exits_.clear();  // let go of the ended pairs' references
     updating_ = false;
 }
@@ -176,14 +293,22 @@ const Physics2D::Pair* Physics2D::FindPair(std::uint64_t key) const {
 // Whether the delivery may still go on. A call may end the pair (a collider switched off, whose
 // exit has then been sent) or doom one side (destroyed: its exit follows when it goes); either
 // way nothing more of this enter or stay is sent.
-bool Physics2D::Resolve(const Delivery& d, Cursor& cursor, Collider2D*& older, Collider2D*& newer) const {
-    if (d.callback == Callback::Exit) {
-        older = d.older.get();
-        newer = d.newer.get();
+bool Physics2D::Resolve(const Due& due, const Pair* ended, Cursor& cursor, Collider2D*& older,
+                        Collider2D*& newer) const {
+    if (ended) {
+        older = ended->older.get();
+        newer = ended->newer.get();
         return older && newer;
     }
+    if (pairsVersion_ == matchedVersion_ && world_.destroyRequestCount() == destroysAtMatch_) {
+        // No call has switched off, deactivated or doomed anything since the match.
+        older = matched_[due.pairIndex].older;
+        newer = matched_[due.pairIndex].newer;
+        return true;
+    }
     if (cursor.version != pairsVersion_) {
-        cursor = {FindPair(d.key), pairsVersion_};
+        const Pair* pair = pairsVersion_ == matchedVersion_ ? &pairs_[due.pairIndex] : FindPair(due.key);
+        cursor = {pair, pairsVersion_};
     }
     if (!cursor.pair) return false;
     older = cursor.pair->older.get();
@@ -191,25 +316,25 @@ bool Physics2D::Resolve(const Delivery& d, Cursor& cursor, Collider2D*& older, C
     return older && newer && older->IsLive() && newer->IsLive();
 }
 
-void Physics2D::Deliver(const Delivery& d) {
-    TriggerCallback callback = d.callback == Callback::Enter  ? &Component::OnTriggerEnter2D
-                               : d.callback == Callback::Stay ? &Component::OnTriggerStay2D
-                                                              : &Component::OnTriggerExit2D;
-    const char* label = d.callback == Callback::Enter  ? "OnTriggerEnter2D"
-                        : d.callback == Callback::Stay ? "OnTriggerStay2D"
-                                                       : "OnTriggerExit2D";
+void Physics2D::Deliver(Callback kind, const Due& due, const Pair* ended) {
+    TriggerCallback callback = kind == Callback::Enter  ? &Component::OnTriggerEnter2D
+                               : kind == Callback::Stay ? &Component::OnTriggerStay2D
+                                                        : &Component::OnTriggerExit2D;
+    const char* label = kind == Callback::Enter  ? "OnTriggerEnter2D"
+                        : kind == Callback::Stay ? "OnTriggerStay2D"
+                                                 : "OnTriggerExit2D";
     Collider2D* older = nullptr;
     Collider2D* newer = nullptr;
     Cursor cursor;
     for (int side = 0; side < 2; ++side) {
-        if (!Resolve(d, cursor, older, newer)) return;
+        if (!Resolve(due, ended, cursor, older, newer)) return;
         GameObject& target = side == 0 ? older->gameObject() : newer->gameObject();
         // By index, checked again after every call: a call may add components, end the pair or,
         // outside a frame, load a scene that frees objects at once. A component added by a call
         // waits for the next event.
         size_t count = target.components().size();
         for (size_t i = 0; i < count; ++i) {
-            if (i > 0 && !Resolve(d, cursor, older, newer)) return;
+            if (i > 0 && !Resolve(due, ended, cursor, older, newer)) return;
             if (i >= target.components().size()) break;
             Component& c = *target.components()[i];
             if (!c.isActiveAndEnabled() || c.destroyRequested()) continue;
@@ -224,16 +349,16 @@ void Physics2D::OnColliderGone(Collider2D& collider) {
     // destroying them: nobody is left to tell, so the pairs just go.
     bool tearDown =
         collider.enabled() && collider.gameObject().activeInHierarchy() && !collider.destroyRequested();
-    std::vector<Delivery> exits;
+    std::vector<Pair> exits;
     ++pairsVersion_;
     std::erase_if(pairs_, [&](const Pair& p) {
         Collider2D* older = p.older.get();
         Collider2D* newer = p.newer.get();
         if (older && newer && older != &collider && newer != &collider) return false;
-        if (older && newer && !tearDown) exits.push_back({Callback::Exit, p.key, 0, p.older, p.newer});
+        if (older && newer && !tearDown) exits.push_back(p);
         return true;
     });
-    for (const Delivery& d : exits) Deliver(d);
+    for (const Pair& ended : exits) Deliver(Callback::Exit, {ended.key, 0, 0}, &ended);
 }
 
 }  // namespace engine

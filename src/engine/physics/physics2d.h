@@ -60,14 +60,18 @@ class Physics2D : public WorldService {
         std::uint64_t key;  // wake indices of both, the older one in the high half
         Ref<Collider2D> older, newer;
     };
+    struct Both {
+        Collider2D* older;
+        Collider2D* newer;
+    };
     enum class Callback { Enter, Stay, Exit };
-    // Enters and stays find their pair by key when they are sent, so a pair ended by an earlier
-    // call is skipped; exits carry the pair, which is gone from the list by then.
-    struct Delivery {
-        Callback callback;
+    // An enter or a stay to send. It finds its pair again when it is sent (at once through the
+    // index while no call has changed the list), so a pair ended by an earlier call is skipped.
+    // Exits carry their pair, which is gone from the list by then.
+    struct Due {
         std::uint64_t key;
         float distance;
-        Ref<Collider2D> older, newer;  // exits only
+        std::uint32_t pairIndex;
     };
     struct Found {
         std::uint64_t key;
@@ -76,15 +80,24 @@ class Physics2D : public WorldService {
         float distance;
     };
     struct LiveCollider {
+        // Copied from the collider, so that the broad phase and the pair tests stay in this array.
         Collider2D* collider;
         const GameObject* object;
+        std::uint32_t wakeIndex;
         bool trigger;
         Shape2D shape;
     };
-    // Bounds along the sweep axis and across it, kept apart from the shapes so the sweep walks
-    // a small contiguous array.
-    struct SweepEntry {
-        float lo, hi, acrossLo, acrossHi;
+    // Bounds and what decides whether two colliders may meet, kept apart from the shapes so the
+    // broad phase walks a small contiguous array.
+    struct Box {
+        float left, bottom, right, top;
+        const GameObject* object;
+        bool trigger;
+        bool large;  // checked against every other collider instead of through the grid
+    };
+    // One cell of the broad-phase grid that a collider's bounds cover.
+    struct CellEntry {
+        std::uint32_t cellX, cellY;
         std::uint32_t live;
     };
 
@@ -93,27 +106,46 @@ class Physics2D : public WorldService {
     std::vector<Collider2D*> Query(const Shape2D& area, bool pointQuery, Vec2 point) const;
     void CollectLive();
     void FindOverlaps();
+    void PlaceInGrid();
+    std::uint32_t CellX(float x) const;
+    std::uint32_t CellY(float y) const;
+    void TestPair(std::uint32_t a, std::uint32_t b);
     void MatchPairs();
+    void SortFarthestFirst(std::vector<Due>& dues);
     const Pair* FindPair(std::uint64_t key) const;
     // Where a delivery stands: its pair as last looked up, and the list version it was found in.
     struct Cursor {
         const Pair* pair = nullptr;
         std::uint64_t version = 0;
     };
-    bool Resolve(const Delivery& delivery, Cursor& cursor, Collider2D*& older, Collider2D*& newer) const;
-    void Deliver(const Delivery& delivery);
+    bool Resolve(const Due& due, const Pair* ended, Cursor& cursor, Collider2D*& older,
+                 Collider2D*& newer) const;
+    void Deliver(Callback callback, const Due& due, const Pair* ended);
 
     std::vector<Ref<Collider2D>> colliders_;  // in wake order; emptied refs are swept each frame
     std::vector<Pair> pairs_;                 // overlapping now, sorted by key
     std::uint64_t pairsVersion_ = 1;          // bumped whenever pairs_ changes
+    // pairs_ as the enters and stays were listed, when all of them were live; while neither the
+    // list nor any object's doom has changed since, the pairs need no checking.
+    std::uint64_t matchedVersion_ = 0;
+    std::uint64_t destroysAtMatch_ = 0;
+    std::vector<Both> matched_;  // the colliders of pairs_[i], as matched
     std::uint32_t nextWakeIndex_ = 1;
     bool updating_ = false;
     // Reused from frame to frame so the stage does not allocate once it has warmed up.
     std::vector<LiveCollider> live_;
-    std::vector<SweepEntry> sweep_;
+    std::vector<Box> boxes_;
+    std::vector<CellEntry> cells_, sortedCells_;
+    std::vector<std::uint32_t> bucketStarts_;
+    std::vector<std::uint32_t> large_;
+    std::vector<float> extents_;
+    float cellSize_ = 1;
+    float gridLeft_ = 0, gridBottom_ = 0;
     std::vector<Found> found_;
     std::vector<Pair> nextPairs_;
-    std::vector<Delivery> exits_, enters_, stays_;
+    std::vector<Pair> exits_;
+    std::vector<Due> enters_, stays_, sortScratch_;
+    World& world_;
     Connection stage_;
 };
 

@@ -70,6 +70,7 @@ GameObject* World::Instantiate(const ObjectTemplate& recipe, Vec3 position, floa
 
 void World::Destroy(GameObject* object) {
     if (!object || object->destroyRequested()) return;
+    ++destroyRequestCount_;
     MarkForDestroy(*object);
     destroyQueue_.emplace_back(object);
 }
@@ -82,6 +83,7 @@ void World::MarkForDestroy(GameObject& object) {
 
 void World::Destroy(Component* component) {
     if (!component || component->destroyRequested()) return;
+    ++destroyRequestCount_;
     component->destroyRequested_ = true;
     destroyQueue_.emplace_back(component);
 }

@@ -18,6 +18,7 @@
 //  13. a pending scene load: the scene's objects go (kept ones stay), the new scene is built,
 //      and the scene-loaded notice is sent; its components start on the next frame
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -84,6 +85,9 @@ class World {
     void Destroy(Component* component);
     void Destroy(GameObject* object, float delaySeconds);
     void DontDestroyOnLoad(GameObject* object);
+    // Counts the Destroy calls that marked something, so a caller can tell cheaply that nothing
+    // has been marked since it last looked.
+    std::uint64_t destroyRequestCount() const { return destroyRequestCount_; }
 
     // Lookups see active objects that are not about to be destroyed, in creation order.
     GameObject* Find(const std::string& name) const;
@@ -190,6 +194,7 @@ class World {
     std::vector<Ref<Component>> batchQueue_;
     std::vector<Ref<Object>> destroyQueue_;
     int batchDepth_ = 0;
+    std::uint64_t destroyRequestCount_ = 0;
 
     struct SceneEntry {
         std::string name;
