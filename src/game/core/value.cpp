@@ -136,7 +136,10 @@ int64_t TruncateToInt64(double x) {
 }
 
 // The normal form of a mantissa at an exponent, in at most 100 scaling steps shared by all four
-// stages; returns the steps taken. Inlined, so the arithmetic stays in registers.
+// stages; returns the steps taken. Inlined, so the arithmetic stays in registers. `Aligned`: the
+// exponent is known to be a multiple of three already (the first two stages move it by threes),
+// so the third stage has nothing to do and is left out.
+template <bool Aligned = false>
 [[gnu::always_inline]] inline int ScaleToNormalForm(double& mantissa, int64_t& exponent) {
     int steps = 0;
     while (mantissa > kMillion && steps < kSafetyCap) {
@@ -153,10 +156,12 @@ int64_t TruncateToInt64(double x) {
             if (!(mantissa < kThousand)) break;
         }
     }
-    while (exponent % 3 != 0 && steps < kSafetyCap) {
-        exponent -= 1;
-        mantissa *= 10;
-        ++steps;
+    if constexpr (!Aligned) {
+        while (exponent % 3 != 0 && steps < kSafetyCap) {
+            exponent -= 1;
+            mantissa *= 10;
+            ++steps;
+        }
     }
     if (exponent < 0) {
         while (steps < kSafetyCap) {
@@ -276,7 +281,7 @@ void Value::SubtractValue(Value v) {
     double mantissa = coreValue - subtrahend;
     int64_t exponent = coreExponent;
     SetSafety(AlignToThree(mantissa, exponent));
-    SetSafety(ScaleToNormalForm(mantissa, exponent));
+    SetSafety(ScaleToNormalForm<true>(mantissa, exponent));
     coreValue = mantissa;
     coreExponent = exponent;
 }
@@ -285,7 +290,7 @@ void Value::MultiplyValue(Value v) {
     double mantissa = coreValue * v.coreValue;
     int64_t exponent = coreExponent + v.coreExponent;
     SetSafety(AlignToThree(mantissa, exponent));
-    SetSafety(ScaleToNormalForm(mantissa, exponent));
+    SetSafety(ScaleToNormalForm<true>(mantissa, exponent));
     coreValue = mantissa;
     coreExponent = exponent;
 }
@@ -299,12 +304,51 @@ void Value::DivideValue(Value v) {
         exponent -= v.coreExponent;
     }
     SetSafety(AlignToThree(mantissa, exponent));
-    SetSafety(ScaleToNormalForm(mantissa, exponent));
+    SetSafety(ScaleToNormalForm<true>(mantissa, exponent));
     coreValue = mantissa;
     coreExponent = exponent;
 }
 
 // ---- ordering ----------------------------------------------------------------------------------
+
+namespace {
+
+constexpr double DivideStepwise(double mantissa, int steps) {
+    for (int i = 0; i < steps; ++i) mantissa /= 10;
+    return mantissa;
+}
+
+// The smallest mantissa that is still 10 or more after `steps` divisions by ten, each rounded.
+// Division is monotonic, so every larger mantissa is too; rounding could let a few just below
+// 10^(steps + 1) through, and this would find them.
+constexpr double StepThreshold(int steps) {
+    double threshold = 10;
+    for (int i = 0; i < steps; ++i) threshold *= 10;  // exact up to 10^22
+    while (true) {
+        double below = std::bit_cast<double>(std::bit_cast<uint64_t>(threshold) - 1);
+        if (DivideStepwise(below, steps) < 10) return threshold;
+        threshold = below;
+    }
+}
+
+// A mantissa from kStepThresholds[i] up takes more than i steps to scientific form. None slips
+// through below a power of ten in these first seven, as the compiler checks.
+constexpr std::array<double, 7> kStepThresholds = {1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+static_assert(StepThreshold(0) == kStepThresholds[0] && StepThreshold(1) == kStepThresholds[1] &&
+              StepThreshold(2) == kStepThresholds[2] && StepThreshold(3) == kStepThresholds[3] &&
+              StepThreshold(4) == kStepThresholds[4] && StepThreshold(5) == kStepThresholds[5] &&
+              StepThreshold(6) == kStepThresholds[6]);
+
+// The steps ToScientific takes for this mantissa, counted without dividing; false when it could
+// take more than six (or the mantissa is not a number), and the steps must be walked.
+inline bool CountScientificSteps(double mantissa, int& steps) {
+    if (!(mantissa < kStepThresholds[6])) return false;
+    steps = 0;
+    for (int i = 0; i < 6; ++i) steps += mantissa >= kStepThresholds[i];
+    return true;
+}
+
+}  // namespace
 
 void Value::ToScientific(Value& v) {
     double mantissa = v.coreValue;
@@ -321,6 +365,20 @@ void Value::ToScientific(Value& v) {
 }
 
 bool Value::ScientificOrder(Value& left, Value& right, bool less) {
+    // Amounts in normal form take at most six steps, and seldom land in the same power of ten: the
+    // steps are counted against thresholds, and the mantissas divided only when the exponents tie.
+    int leftSteps = 0, rightSteps = 0;
+    if (CountScientificSteps(left.coreValue, leftSteps) &&
+        CountScientificSteps(right.coreValue, rightSteps)) {
+        _safety = rightSteps;  // the counter as the right operand's loop leaves it (never the cap)
+        int64_t leftExponent = left.coreExponent + leftSteps;
+        int64_t rightExponent = right.coreExponent + rightSteps;
+        if (leftExponent != rightExponent)
+            return less ? leftExponent < rightExponent : leftExponent > rightExponent;
+        double leftMantissa = DivideStepwise(left.coreValue, leftSteps);
+        double rightMantissa = DivideStepwise(right.coreValue, rightSteps);
+        return less ? leftMantissa < rightMantissa : leftMantissa > rightMantissa;
+    }
     ToScientific(left);
     ToScientific(right);
     if (left.coreExponent != right.coreExponent) {

@@ -609,6 +609,28 @@ TEST(ValueOrdering, AgreesWithStepByStepScientificFormNearPowersOfTen) {
     EXPECT_GT(compared, 100'000);
 }
 
+TEST(ValueOrdering, AgreesWithStepByStepScientificFormOnEverydayAmounts) {
+    // Mantissas of every size up to beyond the six steps that are counted without dividing, at
+    // exponents near each other so that many pairs land in the same power of ten.
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> digits(-2.0, 9.0);
+    std::uniform_int_distribution<int64_t> exponent(0, 12);
+    auto draw = [&] {
+        double mantissa = std::pow(10.0, digits(random)) * (random() % 8 == 0 ? -1 : 1);
+        return Value(mantissa, exponent(random));
+    };
+    for (int i = 0; i < 200'000; ++i) {
+        Value a = draw(), b = draw();
+        ReferenceOrder expected = Reference(a, b);
+        Value::SetSafety(-1);
+        bool lt = a < b;
+        ASSERT_EQ(Value::safety(), expected.stepsAfter) << Fields(a) << " < " << Fields(b);
+        bool gt = a > b;
+        ASSERT_EQ(lt, expected.lt) << Fields(a) << " < " << Fields(b);
+        ASSERT_EQ(gt, expected.gt) << Fields(a) << " > " << Fields(b);
+    }
+}
+
 TEST(ValueOrdering, AMantissaThatNeedsOneHundredStepsLogs) {
     LogCapture log;
     EXPECT_TRUE(Value(1e150, 0) > Value(1, 3));  // capped at 100 divisions: still 10^50 at 100
