@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_set>
 
 #include "engine/core/change_count.h"
@@ -34,7 +35,7 @@ World::~World() {
 }
 
 std::size_t World::NextServiceIndex() {
-    static std::size_t next = 0;
+    static std::atomic<std::size_t> next = 0;
     return next++;
 }
 
