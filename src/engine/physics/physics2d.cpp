@@ -81,6 +81,8 @@ void Physics2D::CollectLive() {
 
 namespace {
 
+// From this many colliders on the grid is quicker than the sweep.
+constexpr std::size_t kGridFrom = 256;
 // A collider that would cover more cells than this is checked against every other one instead.
 constexpr std::uint32_t kMaxCellsPerCollider = 16;
 // Cells per axis at most, so cell numbers stay small however far apart colliders are.
@@ -98,71 +100,136 @@ bool Finite(const Rect& r) {
 }  // namespace
 
 std::uint32_t Physics2D::CellX(float x) const {
-    return static_cast<std::uint32_t>(std::clamp((x - gridLeft_) / cellSize_, 0.0f, kMaxCellsPerAxis));
+    return static_cast<std::uint32_t>(std::clamp((x - gridLeft_) * cellsPerUnit_, 0.0f, kMaxCellsPerAxis));
 }
 std::uint32_t Physics2D::CellY(float y) const {
-    return static_cast<std::uint32_t>(std::clamp((y - gridBottom_) / cellSize_, 0.0f, kMaxCellsPerAxis));
+    return static_cast<std::uint32_t>(std::clamp((y - gridBottom_) * cellsPerUnit_, 0.0f, kMaxCellsPerAxis));
 }
 
-// A uniform grid with cells about as large as a typical collider: only colliders that share a
-// cell are looked at further, so the cost follows the number of colliders and of real overlaps.
-void Physics2D::PlaceInGrid() {
+// Bounds that only touch share no area, so they never meet.
+bool Physics2D::MayMeet(const Box& a, const Box& b) {
+    return (a.trigger || b.trigger) && a.object != b.object && a.left < b.right && b.left < a.right &&
+           a.bottom < b.top && b.bottom < a.top;
+}
+
+void Physics2D::BuildBoxes() {
     boxes_.clear();
-    extents_.clear();
     large_.clear();
-    float left = 0, bottom = 0, right = 0, top = 0;
-    bool any = false;
     for (const LiveCollider& l : live_) {
         Rect b = l.shape.Bounds();
         bool finite = Finite(b);
+        if (!finite) large_.push_back(static_cast<std::uint32_t>(boxes_.size()));
         boxes_.push_back({b.x, b.y, b.x + b.width, b.y + b.height, l.object, l.trigger, !finite});
-        if (!finite) continue;
-        extents_.push_back(std::max(b.width, b.height));
-        left = any ? std::min(left, b.x) : b.x;
-        bottom = any ? std::min(bottom, b.y) : b.y;
-        right = any ? std::max(right, b.x + b.width) : b.x + b.width;
-        top = any ? std::max(top, b.y + b.height) : b.y + b.height;
-        any = true;
     }
-    cellSize_ = 1;
+}
+
+// Few colliders: sort along the axis they spread over most, and look further only at those whose
+// ranges meet there.
+void Physics2D::SweepPairs() {
+    sweep_.clear();
+    float left = 0, right = 0, bottom = 0, top = 0;
+    for (std::uint32_t i = 0; i < boxes_.size(); ++i) {
+        const Box& b = boxes_[i];
+        if (b.large) continue;
+        if (sweep_.empty()) left = right = b.left, bottom = top = b.bottom;
+        left = std::min(left, b.left);
+        right = std::max(right, b.left);
+        bottom = std::min(bottom, b.bottom);
+        top = std::max(top, b.bottom);
+        sweep_.push_back({b.left, b.right, i});
+    }
+    if (top - bottom > right - left)
+        for (SweepEntry& e : sweep_) e = {boxes_[e.box].bottom, boxes_[e.box].top, e.box};
+    std::sort(sweep_.begin(), sweep_.end(),
+              [](const SweepEntry& a, const SweepEntry& b) { return a.lo < b.lo; });
+    for (size_t i = 0; i < sweep_.size(); ++i)
+        for (size_t j = i + 1; j < sweep_.size() && sweep_[j].lo < sweep_[i].hi; ++j)
+            if (MayMeet(boxes_[sweep_[i].box], boxes_[sweep_[j].box])) TestPair(sweep_[i].box, sweep_[j].box);
+}
+
+// Many colliders: a uniform grid with cells about as large as a typical collider. Only colliders
+// that share a cell are looked at further, so the cost follows the number of colliders and of real
+// overlaps, however they spread.
+void Physics2D::GridPairs() {
+    extents_.clear();
+    float left = 0, bottom = 0, right = 0, top = 0;
+    for (const Box& b : boxes_) {
+        if (b.large) continue;
+        left = extents_.empty() ? b.left : std::min(left, b.left);
+        bottom = extents_.empty() ? b.bottom : std::min(bottom, b.bottom);
+        right = extents_.empty() ? b.right : std::max(right, b.right);
+        top = extents_.empty() ? b.top : std::max(top, b.top);
+        extents_.push_back(std::max(b.right - b.left, b.top - b.bottom));
+    }
+    float cellSize = 1;
     if (!extents_.empty()) {
         auto middle = extents_.begin() + static_cast<std::ptrdiff_t>(extents_.size() / 2);
         std::nth_element(extents_.begin(), middle, extents_.end());
-        if (*middle > 0) cellSize_ = *middle;
+        if (*middle > 0) cellSize = *middle;
     }
-    cellSize_ = std::max({cellSize_, (right - left) / kMaxCellsPerAxis, (top - bottom) / kMaxCellsPerAxis});
+    cellSize = std::max({cellSize, (right - left) / kMaxCellsPerAxis, (top - bottom) / kMaxCellsPerAxis});
+    // Cells are found by multiplying: monotonic like dividing, and every cell number (a collider's
+    // range, the corner of a pair) comes from this one function, so they always agree.
+    cellsPerUnit_ = 1 / cellSize;
     gridLeft_ = left;
     gridBottom_ = bottom;
 
+    std::uint32_t buckets = 16;
+    while (buckets < 4 * boxes_.size()) buckets *= 2;  // a collider covers about four cells
+    const std::uint32_t mask = buckets - 1;
     cells_.clear();
     for (std::uint32_t i = 0; i < boxes_.size(); ++i) {
         Box& box = boxes_[i];
-        if (!box.large) {
-            std::uint32_t x0 = CellX(box.left), x1 = CellX(box.right);
-            std::uint32_t y0 = CellY(box.bottom), y1 = CellY(box.top);
-            if (std::uint64_t{x1 - x0 + 1} * (y1 - y0 + 1) <= kMaxCellsPerCollider) {
-                for (std::uint32_t y = y0; y <= y1; ++y)
-                    for (std::uint32_t x = x0; x <= x1; ++x) cells_.push_back({x, y, i});
-                continue;
-            }
+        if (box.large) continue;
+        std::uint32_t x0 = CellX(box.left), x1 = CellX(box.right);
+        std::uint32_t y0 = CellY(box.bottom), y1 = CellY(box.top);
+        if (std::uint64_t{x1 - x0 + 1} * (y1 - y0 + 1) > kMaxCellsPerCollider) {
             box.large = true;
+            large_.push_back(i);
+            continue;
         }
-        large_.push_back(i);
+        for (std::uint32_t y = y0; y <= y1; ++y)
+            for (std::uint32_t x = x0; x <= x1; ++x) cells_.push_back({x, y, i, BucketOf(x, y, mask)});
     }
 
-    // Group the entries by cell: a counting sort over a hash of the cell, with room to spare so
-    // that few cells share a bucket.
-    std::uint32_t buckets = 16;
-    while (buckets < 2 * cells_.size()) buckets *= 2;
-    const std::uint32_t mask = buckets - 1;
+    // Group the entries by cell: a counting sort over a hash of the cell, with about as many
+    // buckets as entries so that few cells share one.
     bucketStarts_.assign(buckets + 1, 0);
-    for (const CellEntry& e : cells_) ++bucketStarts_[BucketOf(e.cellX, e.cellY, mask) + 1];
+    for (const CellEntry& e : cells_) ++bucketStarts_[e.bucket + 1];
     for (std::uint32_t b = 0; b < buckets; ++b) bucketStarts_[b + 1] += bucketStarts_[b];
     sortedCells_.resize(cells_.size());
-    for (const CellEntry& e : cells_) sortedCells_[bucketStarts_[BucketOf(e.cellX, e.cellY, mask)]++] = e;
-    // The scatter moved every start to the end of its bucket: shift back by one bucket.
-    for (std::uint32_t b = buckets; b > 0; --b) bucketStarts_[b] = bucketStarts_[b - 1];
-    bucketStarts_[0] = 0;
+    for (const CellEntry& e : cells_) sortedCells_[bucketStarts_[e.bucket]++] = e;
+    // The scatter moved every start to the end of its bucket, where the next bucket begins.
+    for (std::uint32_t bucket = 0, begin = 0; bucket < buckets; begin = bucketStarts_[bucket++]) {
+        const std::uint32_t end = bucketStarts_[bucket];
+        for (std::uint32_t i = begin; i < end; ++i) {
+            const CellEntry& ea = sortedCells_[i];
+            const Box& a = boxes_[ea.box];
+            for (std::uint32_t j = i + 1; j < end; ++j) {
+                const CellEntry& eb = sortedCells_[j];
+                if (eb.cellX != ea.cellX || eb.cellY != ea.cellY) continue;  // another cell, same bucket
+                const Box& b = boxes_[eb.box];
+                if (!MayMeet(a, b)) continue;
+                // Two colliders share several cells when both are large enough: the pair counts only
+                // in the cell holding the lower-left corner of their common area.
+                if (CellX(std::max(a.left, b.left)) != ea.cellX ||
+                    CellY(std::max(a.bottom, b.bottom)) != ea.cellY)
+                    continue;
+                TestPair(ea.box, eb.box);
+            }
+        }
+    }
+}
+
+// Colliders too wide for the grid, or placed out of all measure, meet every other one the slow way.
+void Physics2D::LargePairs() {
+    for (const std::uint32_t l : large_) {
+        for (std::uint32_t other = 0; other < boxes_.size(); ++other) {
+            // A pair of two large ones is taken once, from the earlier of them.
+            if (other == l || (boxes_[other].large && other < l)) continue;
+            if (MayMeet(boxes_[l], boxes_[other])) TestPair(l, other);
+        }
+    }
 }
 
 void Physics2D::TestPair(std::uint32_t ia, std::uint32_t ib) {
@@ -176,41 +243,13 @@ void Physics2D::TestPair(std::uint32_t ia, std::uint32_t ib) {
 }
 
 void Physics2D::FindOverlaps() {
-    PlaceInGrid();
+    BuildBoxes();
     found_.clear();
-    // Bounds that only touch share no area, so they never meet.
-    auto mayMeet = [](const Box& a, const Box& b) {
-        return (a.trigger || b.trigger) && a.object != b.object && a.left < b.right && b.left < a.right &&
-               a.bottom < b.top && b.bottom < a.top;
-    };
-    const std::uint32_t buckets = static_cast<std::uint32_t>(bucketStarts_.size()) - 1;
-    for (std::uint32_t bucket = 0; bucket < buckets; ++bucket) {
-        const std::uint32_t begin = bucketStarts_[bucket], end = bucketStarts_[bucket + 1];
-        for (std::uint32_t i = begin; i < end; ++i) {
-            const CellEntry& ea = sortedCells_[i];
-            const Box& a = boxes_[ea.live];
-            for (std::uint32_t j = i + 1; j < end; ++j) {
-                const CellEntry& eb = sortedCells_[j];
-                if (eb.cellX != ea.cellX || eb.cellY != ea.cellY) continue;  // another cell, same bucket
-                const Box& b = boxes_[eb.live];
-                if (!mayMeet(a, b)) continue;
-                // Two colliders share several cells when both are large enough: the pair counts only
-                // in the cell holding the lower-left corner of their common area.
-                if (CellX(std::max(a.left, b.left)) != ea.cellX ||
-                    CellY(std::max(a.bottom, b.bottom)) != ea.cellY)
-                    continue;
-                TestPair(ea.live, eb.live);
-            }
-        }
-    }
-    for (size_t k = 0; k < large_.size(); ++k) {
-        const std::uint32_t l = large_[k];
-        for (std::uint32_t other = 0; other < boxes_.size(); ++other) {
-            // A pair of two large ones is taken once, from the earlier of them.
-            if (other == l || (boxes_[other].large && other < l)) continue;
-            if (mayMeet(boxes_[l], boxes_[other])) TestPair(l, other);
-        }
-    }
+    if (boxes_.size() < kGridFrom)
+        SweepPairs();
+    else
+        GridPairs();
+    LargePairs();
     std::sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) { return a.key < b.key; });
 }
 

@@ -95,10 +95,16 @@ class Physics2D : public WorldService {
         bool trigger;
         bool large;  // checked against every other collider instead of through the grid
     };
+    // A collider's range along the sweep axis.
+    struct SweepEntry {
+        float lo, hi;
+        std::uint32_t box;
+    };
     // One cell of the broad-phase grid that a collider's bounds cover.
     struct CellEntry {
         std::uint32_t cellX, cellY;
-        std::uint32_t live;
+        std::uint32_t box;
+        std::uint32_t bucket;
     };
 
     void Register(Collider2D& collider);
@@ -106,7 +112,11 @@ class Physics2D : public WorldService {
     std::vector<Collider2D*> Query(const Shape2D& area, bool pointQuery, Vec2 point) const;
     void CollectLive();
     void FindOverlaps();
-    void PlaceInGrid();
+    static bool MayMeet(const Box& a, const Box& b);
+    void BuildBoxes();
+    void SweepPairs();
+    void GridPairs();
+    void LargePairs();
     std::uint32_t CellX(float x) const;
     std::uint32_t CellY(float y) const;
     void TestPair(std::uint32_t a, std::uint32_t b);
@@ -135,11 +145,12 @@ class Physics2D : public WorldService {
     // Reused from frame to frame so the stage does not allocate once it has warmed up.
     std::vector<LiveCollider> live_;
     std::vector<Box> boxes_;
+    std::vector<SweepEntry> sweep_;
     std::vector<CellEntry> cells_, sortedCells_;
     std::vector<std::uint32_t> bucketStarts_;
     std::vector<std::uint32_t> large_;
     std::vector<float> extents_;
-    float cellSize_ = 1;
+    float cellsPerUnit_ = 1;
     float gridLeft_ = 0, gridBottom_ = 0;
     std::vector<Found> found_;
     std::vector<Pair> nextPairs_;

@@ -1,6 +1,7 @@
 // The trigger stage against a plain check of every pair: crowded fields of colliders small and
 // large, turned, moving, switched off and on, and one far out, must hear exactly the calls, in
-// exactly the order, that comparing every collider with every other gives.
+// exactly the order, that comparing every collider with every other gives. Small fields go
+// through the sweep, large ones through the grid.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -150,6 +151,10 @@ const FieldCase kFields[] = {
     {"CrowdedSmall", 150, 4, 0, 2},
     {"SomeLarge", 120, 10, 0.1f, 3},
     {"ManyLarge", 80, 10, 0.5f, 4},
+    // Enough colliders for the grid.
+    {"GridCrowded", 300, 6, 0, 5},
+    {"GridSpread", 300, 30, 0.05f, 6},
+    {"GridManyLarge", 280, 10, 0.2f, 7},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fields, BroadPhaseTest, ::testing::ValuesIn(kFields),
