@@ -12,11 +12,9 @@
 #include "engine/core/log.h"
 
 namespace game {
-namespace {
+using namespace value_scaling;
 
-constexpr int kSafetyCap = 100;
-constexpr double kMillion = 1'000'000.0;
-constexpr double kThousand = 1'000.0;
+namespace {
 
 // The thousands separator of the display, as UTF-8 bytes.
 struct Separator {
@@ -123,67 +121,15 @@ int64_t TruncateToInt64(double x) {
     return static_cast<int64_t>(x);
 }
 
-// Moves the exponent down to a multiple of three (integer % keeps the sign, so -1 becomes -3),
-// scaling the mantissa up to match; returns the steps taken, at most two.
-[[gnu::always_inline]] inline int AlignToThree(double& mantissa, int64_t& exponent) {
-    int steps = 0;
-    while (exponent % 3 != 0) {
-        exponent -= 1;
-        mantissa *= 10;
-        ++steps;
-    }
-    return steps;
-}
-
-// The normal form of a mantissa at an exponent, in at most 100 scaling steps shared by all four
-// stages; returns the steps taken. Inlined, so the arithmetic stays in registers. `Aligned`: the
-// exponent is known to be a multiple of three already (the first two stages move it by threes),
-// so the third stage has nothing to do and is left out.
-template <bool Aligned = false>
-[[gnu::always_inline]] inline int ScaleToNormalForm(double& mantissa, int64_t& exponent) {
-    int steps = 0;
-    while (mantissa > kMillion && steps < kSafetyCap) {
-        mantissa /= kThousand;
-        exponent += 3;
-        ++steps;
-    }
-    // Small mantissas borrow from the exponent until they show at least four digits.
-    if (mantissa < kThousand) {
-        while (exponent >= 3 && steps < kSafetyCap) {
-            exponent -= 3;
-            mantissa *= kThousand;
-            ++steps;
-            if (!(mantissa < kThousand)) break;
-        }
-    }
-    if constexpr (!Aligned) {
-        while (exponent % 3 != 0 && steps < kSafetyCap) {
-            exponent -= 1;
-            mantissa *= 10;
-            ++steps;
-        }
-    }
-    if (exponent < 0) {
-        while (steps < kSafetyCap) {
-            exponent += 1;
-            mantissa /= 10;
-            ++steps;
-            if (exponent >= 0) break;
-        }
-    }
-    return steps;
-}
-
 }  // namespace
 
 // ---- step counter ------------------------------------------------------------------------------
 
 // Every scaling loop counts its steps in a local and hands the count to the shared counter when it
-// ends. A loop always ends at the step that reaches the cap, so the log line is written at the
-// same moment as if each step had written the counter.
-void Value::SetSafety(int steps) {
-    _safety = steps;
-    if (steps >= kSafetyCap) engine::Log::Error("Safety triggered!");
+// ends (SetSafety). A loop always ends at the step that reaches the cap, so this line is written at
+// the same moment as if each step had written the counter.
+void Value::LogSafetyTriggered() {
+    engine::Log::Error("Safety triggered!");
 }
 
 // ---- construction and normal form --------------------------------------------------------------
@@ -286,15 +232,6 @@ void Value::SubtractValue(Value v) {
     coreExponent = exponent;
 }
 
-void Value::MultiplyValue(Value v) {
-    double mantissa = coreValue * v.coreValue;
-    int64_t exponent = coreExponent + v.coreExponent;
-    SetSafety(AlignToThree(mantissa, exponent));
-    SetSafety(ScaleToNormalForm<true>(mantissa, exponent));
-    coreValue = mantissa;
-    coreExponent = exponent;
-}
-
 void Value::DivideValue(Value v) {
     double mantissa = coreValue;
     int64_t exponent = coreExponent;
@@ -311,45 +248,6 @@ void Value::DivideValue(Value v) {
 
 // ---- ordering ----------------------------------------------------------------------------------
 
-namespace {
-
-constexpr double DivideStepwise(double mantissa, int steps) {
-    for (int i = 0; i < steps; ++i) mantissa /= 10;
-    return mantissa;
-}
-
-// The smallest mantissa that is still 10 or more after `steps` divisions by ten, each rounded.
-// Division is monotonic, so every larger mantissa is too; rounding could let a few just below
-// 10^(steps + 1) through, and this would find them.
-constexpr double StepThreshold(int steps) {
-    double threshold = 10;
-    for (int i = 0; i < steps; ++i) threshold *= 10;  // exact up to 10^22
-    while (true) {
-        double below = std::bit_cast<double>(std::bit_cast<uint64_t>(threshold) - 1);
-        if (DivideStepwise(below, steps) < 10) return threshold;
-        threshold = below;
-    }
-}
-
-// A mantissa from kStepThresholds[i] up takes more than i steps to scientific form. None slips
-// through below a power of ten in these first seven, as the compiler checks.
-constexpr std::array<double, 7> kStepThresholds = {1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
-static_assert(StepThreshold(0) == kStepThresholds[0] && StepThreshold(1) == kStepThresholds[1] &&
-              StepThreshold(2) == kStepThresholds[2] && StepThreshold(3) == kStepThresholds[3] &&
-              StepThreshold(4) == kStepThresholds[4] && StepThreshold(5) == kStepThresholds[5] &&
-              StepThreshold(6) == kStepThresholds[6]);
-
-// The steps ToScientific takes for this mantissa, counted without dividing; false when it could
-// take more than six (or the mantissa is not a number), and the steps must be walked.
-inline bool CountScientificSteps(double mantissa, int& steps) {
-    if (!(mantissa < kStepThresholds[6])) return false;
-    steps = 0;
-    for (int i = 0; i < 6; ++i) steps += mantissa >= kStepThresholds[i];
-    return true;
-}
-
-}  // namespace
-
 void Value::ToScientific(Value& v) {
     double mantissa = v.coreValue;
     int64_t exponent = v.coreExponent;
@@ -364,37 +262,13 @@ void Value::ToScientific(Value& v) {
     SetSafety(steps);
 }
 
-bool Value::ScientificOrder(Value& left, Value& right, bool less) {
-    // Amounts in normal form take at most six steps, and seldom land in the same power of ten: the
-    // steps are counted against thresholds, and the mantissas divided only when the exponents tie.
-    int leftSteps = 0, rightSteps = 0;
-    if (CountScientificSteps(left.coreValue, leftSteps) &&
-        CountScientificSteps(right.coreValue, rightSteps)) {
-        _safety = rightSteps;  // the counter as the right operand's loop leaves it (never the cap)
-        int64_t leftExponent = left.coreExponent + leftSteps;
-        int64_t rightExponent = right.coreExponent + rightSteps;
-        if (leftExponent != rightExponent)
-            return less ? leftExponent < rightExponent : leftExponent > rightExponent;
-        double leftMantissa = DivideStepwise(left.coreValue, leftSteps);
-        double rightMantissa = DivideStepwise(right.coreValue, rightSteps);
-        return less ? leftMantissa < rightMantissa : leftMantissa > rightMantissa;
-    }
+bool Value::ScientificOrderByDividing(Value& left, Value& right, bool less) {
     ToScientific(left);
     ToScientific(right);
     if (left.coreExponent != right.coreExponent) {
         return less ? left.coreExponent < right.coreExponent : left.coreExponent > right.coreExponent;
     }
     return less ? left.coreValue < right.coreValue : left.coreValue > right.coreValue;
-}
-
-bool operator<(Value left, Value right) {
-    if (left.coreExponent == right.coreExponent) return left.coreValue < right.coreValue;
-    return Value::ScientificOrder(left, right, true);
-}
-
-bool operator>(Value left, Value right) {
-    if (left.coreExponent == right.coreExponent) return left.coreValue > right.coreValue;
-    return Value::ScientificOrder(left, right, false);
 }
 
 // ---- identity and conversions ------------------------------------------------------------------

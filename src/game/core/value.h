@@ -19,6 +19,8 @@
 #include <string_view>
 #include <utility>
 
+#include "game/core/value_scaling.h"
+
 namespace game {
 
 class Value {
@@ -35,7 +37,11 @@ class Value {
     // The step counter that bounds every scaling loop. Setting it to 100 or more logs
     // "Safety triggered!" once per setting.
     static int safety() { return _safety; }
-    static void SetSafety(int steps);
+    static void SetSafety(int steps) {
+        _safety = steps;
+        if (steps >= value_scaling::kSafetyCap) [[unlikely]]
+            LogSafetyTriggered();
+    }
 
     // Reading aligns the exponent first and returns the mantissa (not the whole amount); writing
     // keeps the exponent and normalises the new mantissa.
@@ -86,18 +92,54 @@ class Value {
         return left.coreValue == right.coreValue && left.coreExponent == right.coreExponent;
     }
     friend bool operator!=(Value left, Value right) { return !(left == right); }
-    friend bool operator<(Value left, Value right);
-    friend bool operator>(Value left, Value right);
+    friend bool operator<(Value left, Value right) {
+        if (left.coreExponent == right.coreExponent) return left.coreValue < right.coreValue;
+        return ScientificOrder(left, right, true);
+    }
+    friend bool operator>(Value left, Value right) {
+        if (left.coreExponent == right.coreExponent) return left.coreValue > right.coreValue;
+        return ScientificOrder(left, right, false);
+    }
     friend bool operator<=(Value left, Value right) { return left < right || left == right; }
     friend bool operator>=(Value left, Value right) { return left > right || left == right; }
 
   private:
+    static void LogSafetyTriggered();
     // Scientific form for the ordering: mantissa below 10, the exponent taking the steps.
     static void ToScientific(Value& v);
     static bool ScientificOrder(Value& left, Value& right, bool less);
+    static bool ScientificOrderByDividing(Value& left, Value& right, bool less);
 
     inline static int32_t _safety = 0;
 };
+
+// Multiplying and ordering run every frame: they are inline.
+
+inline void Value::MultiplyValue(Value v) {
+    double mantissa = coreValue * v.coreValue;
+    int64_t exponent = coreExponent + v.coreExponent;
+    SetSafety(value_scaling::AlignToThree(mantissa, exponent));
+    SetSafety(value_scaling::ScaleToNormalForm<true>(mantissa, exponent));
+    coreValue = mantissa;
+    coreExponent = exponent;
+}
+
+inline bool Value::ScientificOrder(Value& left, Value& right, bool less) {
+    // Amounts in normal form take at most six steps, and seldom land in the same power of ten: the
+    // steps are counted against thresholds, and the mantissas divided only when the exponents tie.
+    int leftSteps = 0, rightSteps = 0;
+    if (!value_scaling::CountScientificSteps(left.coreValue, leftSteps) ||
+        !value_scaling::CountScientificSteps(right.coreValue, rightSteps))
+        return ScientificOrderByDividing(left, right, less);
+    _safety = rightSteps;  // the counter as the right operand's steps leave it (never the cap)
+    int64_t leftExponent = left.coreExponent + leftSteps;
+    int64_t rightExponent = right.coreExponent + rightSteps;
+    if (leftExponent != rightExponent)
+        return less ? leftExponent < rightExponent : leftExponent > rightExponent;
+    double leftMantissa = value_scaling::DivideStepwise(left.coreValue, leftSteps);
+    double rightMantissa = value_scaling::DivideStepwise(right.coreValue, rightSteps);
+    return less ? leftMantissa < rightMantissa : leftMantissa > rightMantissa;
+}
 
 struct ExponentName {
     int32_t digits = 0;
