@@ -60,7 +60,7 @@ class Physics2D : public WorldService {
         std::uint64_t key;  // wake indices of both, the older one in the high half
         Ref<Collider2D> older, newer;
     };
-    struct Both {
+    struct MatchedPair {
         Collider2D* older;
         Collider2D* newer;
     };
@@ -139,7 +139,7 @@ class Physics2D : public WorldService {
     // list nor any object's doom has changed since, the pairs need no checking.
     std::uint64_t matchedVersion_ = 0;
     std::uint64_t destroysAtMatch_ = 0;
-    std::vector<Both> matched_;  // the colliders of pairs_[i], as matched
+    std::vector<MatchedPair> matched_;  // the colliders of pairs_[i], as matched
     std::uint32_t nextWakeIndex_ = 1;
     bool updating_ = false;
     // Reused from frame to frame so the stage does not allocate once it has warmed up.
