@@ -1,5 +1,6 @@
 #include "scenes/area_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -163,6 +164,21 @@ void ReadTrack(Reader r, const json& track, TrackData& data) {
     g.Text("bonusSign", data.gauge.bonusSign);
 }
 
+// The suffix goes into a file name: anything that could lead out of the data folder or name another
+// file is refused.
+void ReadFilenameSuffix(Reader& root, AreaData& area) {
+    std::string suffix;
+    root.Text("filenameSuffix", suffix);
+    const bool plain = suffix.size() <= 32 && std::all_of(suffix.begin(), suffix.end(), [](char c) {
+                           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                                  (c >= '0' && c <= '9') || c == '_' || c == '-';
+                       });
+    if (plain)
+        area.filenameSuffix = suffix;
+    else
+        root.Problem("filenameSuffix", "should be at most 32 letters, digits, '_' or '-'");
+}
+
 }  // namespace
 
 namespace {
@@ -251,6 +267,7 @@ AreaLoadResult ParseAreaText(const std::string& text) {
     auto& problems = result.problems;
     Reader root(doc, "", problems);
     root.Text("scene", area.scene);
+    ReadFilenameSuffix(root, area);
     Reader camera = root.Child("camera");
     camera.Number("orthographicSize", area.cameraSize, 1, 100);
     camera.Colour("background", area.background);

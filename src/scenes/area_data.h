@@ -80,6 +80,8 @@ struct TrackData {
 
 struct AreaData {
     std::string scene = "Main";
+    // The area's save file is "data" + this + ".txt": letters, digits, '_' and '-' only.
+    std::string filenameSuffix;
     float cameraSize = 5.8f;
     engine::Color background{0.25f, 0.61f, 0.34f, 1};
     EconomyData economy;

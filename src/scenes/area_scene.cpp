@@ -12,6 +12,7 @@
 #include "scenes/hud_builder.h"
 #include "scenes/notice_builder.h"
 #include "scenes/parking_grid_builder.h"
+#include "scenes/save_store_builder.h"
 #include "scenes/services_builder.h"
 #include "scenes/speed_up_builder.h"
 #include "scenes/track_builder.h"
@@ -32,6 +33,7 @@ constexpr SceneBuilderStep kAreaSceneSteps[] = {
     BuildHud,              // needs the controller
     BuildSpeedUpControls,  // needs the HUD
     BuildNotice,           //
+    BuildSaveStore,        // last: it puts the saved game back into every piece above
 };
 
 }  // namespace

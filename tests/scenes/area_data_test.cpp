@@ -60,6 +60,13 @@ TEST(AreaFile, TextThatIsNoJsonObjectGivesTheBuiltInArea) {
     EXPECT_TRUE(scenes::LoadAreaFile(folder.path() / "broken.json").usedDefaults);
 }
 
+TEST(AreaFile, AnAreaNamesItsOwnSaveFile) {
+    AreaLoadResult result = ParseAreaText(R"({"scene": "A2_Main", "filenameSuffix": "A2_b-3"})");
+    EXPECT_TRUE(result.problems.empty()) << Listed(result);
+    EXPECT_EQ(result.area.filenameSuffix, "A2_b-3");
+    EXPECT_EQ(scenes::DefaultArea().filenameSuffix, "") << "the first area keeps \"data.txt\"";
+}
+
 TEST(AreaFile, AnEmptyObjectIsTheBuiltInAreaWithoutComplaint) {
     AreaLoadResult result = ParseAreaText("{}");
     EXPECT_FALSE(result.usedDefaults);
@@ -143,7 +150,12 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const AreaData& a) { return a.track.gauge.arrowFill == "arrow_fill"; }},
         BadField{"TooManySpotsPerRow", R"({"parking": {"spotsPerRow": 7}})",
                  "parking.spotsPerRow should be a number from 1 to 6",
-                 [](const AreaData& a) { return a.parking.spotsPerRow == 3; }}),
+                 [](const AreaData& a) { return a.parking.spotsPerRow == 3; }},
+        BadField{"SaveSuffixLeavesTheFolder", R"({"filenameSuffix": "/../../x"})",
+                 "filenameSuffix should be at most 32 letters, digits, '_' or '-'",
+                 [](const AreaData& a) { return a.filenameSuffix.empty(); }},
+        BadField{"SaveSuffixNotText", R"({"filenameSuffix": 2})", "filenameSuffix should be a text",
+                 [](const AreaData& a) { return a.filenameSuffix.empty(); }}),
     [](const ::testing::TestParamInfo<BadField>& info) { return std::string(info.param.name); });
 
 TEST(AreaFile, EveryProblemIsNamedAndTheGoodValuesAroundThemAreUsed) {

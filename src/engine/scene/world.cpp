@@ -223,13 +223,16 @@ void World::ForEachWokenComponent(F&& f) {
 // ---- destruction ----
 
 void World::TearDown(GameObject& object) {
-    for (auto& c : object.components_) DeactivateComponent(*c);
+    // By index: a component's OnDisable or OnDestroy may add a component to its object.
+    auto& components = object.components_;
+    for (size_t i = 0; i < components.size(); ++i) DeactivateComponent(*components[i]);
     for (Transform* child : std::vector<Transform*>(object.transform().children()))
         TearDown(child->gameObject());
-    for (auto& c : object.components_) {
-        routines_.StopAll(c.get());
-        delayedCalls_.CancelAll(c.get());
-        if (c->awoken_) GuardedCall("OnDestroy", c.get(), [&c] { c->OnDestroy(); });
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        routines_.StopAll(c);
+        delayedCalls_.CancelAll(c);
+        if (c->awoken_) GuardedCall("OnDestroy", c, [c] { c->OnDestroy(); });
     }
 }
 

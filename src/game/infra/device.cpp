@@ -8,6 +8,7 @@
 #include "platform/ad_network.h"
 #include "platform/analytics.h"
 #include "platform/clock.h"
+#include "platform/file_system.h"
 #include "platform/haptics.h"
 #include "platform/local_notifications.h"
 #include "platform/preferences.h"
@@ -110,6 +111,10 @@ platform::Reachability& Device::Reachability() {
 platform::StoreOpener& Device::StoreOpener() {
     return *Current().storeOpener;
 }
+platform::FileSystem& Device::FileSystem() {
+    platform::FileSystem* installed = Current().fileSystem;
+    return installed ? *installed : platform::FileSystem::Posix();
+}
 
 Device::Scope::Scope(const DeviceServices& services) : previous_(g_installed), services_(services) {
     const DeviceServices& outer = Current();
@@ -123,6 +128,7 @@ Device::Scope::Scope(const DeviceServices& services) : previous_(g_installed), s
     Inherit(services_.translator, outer.translator);
     Inherit(services_.reachability, outer.reachability);
     Inherit(services_.storeOpener, outer.storeOpener);
+    Inherit(services_.fileSystem, outer.fileSystem);
     g_installed = &services_;
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 // The device services the game reaches from any component: the preferences store, the clock, the
-// data folder, the publisher's ad network, analytics, local notifications, haptics, translation,
-// internet reachability and the store page. The app (or a test) installs them for the life of a
-// run; the game never makes them.
+// data folder and the file calls that reach it, the publisher's ad network, analytics, local notifications,
+// haptics, translation, internet reachability and the store page. The app (or a test) installs them for the
+// life of a run; the game never makes them.
 #include <filesystem>
 
 namespace platform {
 class AdNetwork;
 class Analytics;
 class Clock;
+class FileSystem;
 class Haptics;
 class LocalNotifications;
 class Preferences;
@@ -33,6 +34,8 @@ struct DeviceServices {
     platform::Translator* translator = nullptr;
     platform::Reachability* reachability = nullptr;
     platform::StoreOpener* storeOpener = nullptr;
+    // The file calls the save files go through: the machine's own, or a test's failing one.
+    platform::FileSystem* fileSystem = nullptr;
 };
 
 class Device {
@@ -47,6 +50,7 @@ class Device {
     static platform::Translator& Translator();
     static platform::Reachability& Reachability();
     static platform::StoreOpener& StoreOpener();
+    static platform::FileSystem& FileSystem();
 
     // While a scope lives its services are the device's; scopes nest, the inner one wins.
     class Scope {

@@ -15,6 +15,7 @@
 namespace game {
 
 class Car;
+class DataController;
 
 // Where a credited lump of currency came from; the earnings popup picks its doubler and reports by it.
 enum class EarningType : std::int32_t { Idle = 0, Chest = 1 };
@@ -69,6 +70,25 @@ class GameData {
     std::vector<std::int32_t> carsBought;
     Value totalCurrencyPerSecond;  // working total for the idle earnings, not written
     std::int32_t raceCounter = 0;  // working counter of the restore, not written
+
+    // Takes the live game into the record: wallet, level, counters, boosts, flags and every spot.
+    // The one-a-save time stamp is now; fields of a piece the scene lacks keep what the record has.
+    void SetAllData();
+    // Puts the record back into the game as the scene starts (no level-up or merge effects while the
+    // store loads): open spots, cars and crates on their spots, up to ten racers rejoining the track
+    // 0.125 s later at a random race point, then the wallet, level, counters and flags, with the
+    // speed-up time and free spin cooldown moved by the time since the save. The store runs the
+    // racers' delayed start and keeps their spots in its `racerIDs`.
+    void LoadAllData(DataController& store);
+    // Throws SaveFileError when the record cannot belong to this scene: a car level outside the
+    // catalogue, or a spot the grid does not have.
+    void CheckFitsScene() const;
+    // What depends on the time away, on a record just read again as the app comes back.
+    void LoadOnlyTime();
+    void PrestigeEarningsCheck();
+
+    // Credits a lump of currency to the balance and the lifetime earnings and shows it.
+    static void RewardCoin(Value value, EarningType earningType);
 
     // Bounds a file must keep to be taken as a save of this game rather than damage.
     static constexpr std::size_t kMaxParkingSpots = 1000;

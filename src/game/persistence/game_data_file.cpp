@@ -28,13 +28,15 @@ bool GameDataFile::Save(const GameData& data) {
     return false;
 }
 
-std::optional<GameData> GameDataFile::Load() {
+std::optional<GameData> GameDataFile::Load(const FitCheck& fits) {
     std::optional<GameData> loaded;
-    const SaveFile::LoadResult result = file_.Load([this, &loaded](const std::string& text) {
+    const SaveFile::LoadResult result = file_.Load([this, &loaded, &fits](const std::string& text) {
         GameData read;
         FromJsonText(Decrypt(text), read);
+        if (fits) fits(read);
         loaded = std::move(read);
     });
+    lastLoad_ = result.outcome;
     if (result.outcome == SaveFile::Outcome::Unreadable)
         engine::Log::Error("Error loading save file!: " + result.error);
     return loaded;

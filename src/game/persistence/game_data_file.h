@@ -6,6 +6,7 @@
 // First launch: on a device that has never run the store (no "FirstLaunchDataControllerKey" in the
 // preferences) the file is read as plain JSON, so a plain save brought along is taken once; the next
 // save writes it encrypted.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,8 +33,13 @@ class GameDataFile {
     // Serialises, encrypts and writes the record; false (and logged) when it could not.
     bool Save(const GameData& data);
     // The record in the file; none when there is no file, or when it is unreadable (logged, and moved
-    // aside so the next save does not destroy it).
-    std::optional<GameData> Load();
+    // aside so the next save does not destroy it). `fits(record)` may refuse a record that reads well
+    // but cannot be this game's (a car level past the catalogue) by throwing SaveFileError: the file
+    // then counts as unreadable too.
+    using FitCheck = std::function<void(const GameData&)>;
+    std::optional<GameData> Load(const FitCheck& fits = {});
+    // What the last Load found.
+    SaveFile::Outcome LastLoadOutcome() const { return lastLoad_; }
 
     // The first-launch rule's marking: `firstLauch` is set when the device has never run the store, and
     // the preference key is stored so that it has from now on. Reading a file runs it; the time-only
@@ -49,6 +55,7 @@ class GameDataFile {
 
     SaveFile file_;
     platform::Preferences& preferences_;
+    SaveFile::Outcome lastLoad_ = SaveFile::Outcome::Missing;
 };
 
 }  // namespace game

@@ -36,4 +36,9 @@ JsonDateTime JsonDateTime::FromJsonText(std::string_view text) {
     return stamp;
 }
 
+platform::DateTime JsonDateTime::MomentOf(std::string_view text, platform::DateTime whenEmpty) {
+    if (text.empty()) return whenEmpty;
+    return static_cast<platform::DateTime>(FromJsonText(text));
+}
+
 }  // namespace game

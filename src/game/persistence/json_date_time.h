@@ -22,6 +22,8 @@ struct JsonDateTime {
     std::string ToJsonText() const;
     // Throws SaveFileError for anything but an object whose `value` is an integer in range.
     static JsonDateTime FromJsonText(std::string_view text);
+    // The moment a record's time stamp text holds; `whenEmpty` for a record without one.
+    static platform::DateTime MomentOf(std::string_view text, platform::DateTime whenEmpty);
 };
 
 }  // namespace game

@@ -24,7 +24,7 @@ std::string Quoted(const std::filesystem::path& path) {
 }  // namespace
 
 SaveFolder SaveFolder::OfDevice() {
-    return {Device::DataFolder(), &platform::FileSystem::Posix()};
+    return {Device::DataFolder(), &Device::FileSystem()};
 }
 
 SaveFile::SaveFile(const SaveFolder& folder, std::string_view savePath)

@@ -17,6 +17,7 @@ class UnlockPopupController : public engine::SceneSingleton<UnlockPopupControlle
 class UpgradeCarPopup : public engine::SceneSingleton<UpgradeCarPopup> {
   public:
     int prevPurchased = 0;
+    int UpgradesShown = 0;  // offers shown so far; saved with the area
     void ShowUpgradeCar(const std::string& /*sprite*/) {}
     void HideUpgradeCar() {}
 };

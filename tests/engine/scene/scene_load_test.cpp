@@ -1,6 +1,8 @@
 // Loading a scene replaces its objects at the end of the frame; kept objects stay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/loop/headless_loop.h"
 #include "engine/scene/world.h"
 #include "support/log_capture.h"
@@ -65,6 +67,29 @@ TEST_F(SceneLoadTest, ReloadingTheSameSceneMakesFreshObjects) {
     EXPECT_FALSE(first);
     EXPECT_NE(world.Find("Controller"), nullptr);
     EXPECT_NE(world.Find("Spot"), nullptr);
+}
+
+// A piece that, when switched off, adds what it needs to its object (as a layout group adds its
+// rectangle): a scene going away must not trip over the new component.
+struct AddsOnDisable : Component {
+    Journal* journal = nullptr;
+    void OnDisable() override {
+        for (int i = 0; i < 8; ++i) gameObject().AddComponent<Recorder>(*journal, "late");
+    }
+};
+
+TEST_F(SceneLoadTest, ASceneWhosePiecesAddComponentsWhileGoingIsReplacedCleanly) {
+    world.AddScene("Adds", [this](World& w) {
+        GameObject* object = w.CreateObject("Adder");
+        object->AddComponent<Recorder>(journal, "first")->recordUpdates = false;
+        object->AddComponent<AddsOnDisable>()->journal = &journal;
+    });
+    world.LoadScene("Adds");
+    journal.clear();
+    world.LoadScene("Main");
+    EXPECT_EQ(world.Find("Adder"), nullptr);
+    EXPECT_NE(world.Find("Controller"), nullptr);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "first.OnDestroy"), journal.end());
 }
 
 TEST_F(SceneLoadTest, UnknownSceneIsRefusedAndNothingChanges) {

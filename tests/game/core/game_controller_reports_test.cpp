@@ -101,7 +101,8 @@ TEST_F(GameControllerReports, EachLevelUpReportsTheLevelAndLevelsFiveAndTenTheir
 }
 
 TEST_F(GameControllerReports, ALevelRestoredByLoadingReportsNothing) {
-    auto* store = field.world.CreateObject("DataController")->AddComponent<game::DataController>();
+    game::DataController* store = game::DataController::Instance;
+    ASSERT_NE(store, nullptr) << "the area has its save store";
     store->doneLoading = false;
     field.gc->SetCurrLevel(5);
     EXPECT_EQ(device.analytics.sent, Sent{});
