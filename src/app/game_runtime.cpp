@@ -36,7 +36,8 @@ std::unique_ptr<platform::Reachability> MakeReachability(const std::string& choi
 
 }  // namespace
 
-std::unique_ptr<GameRuntime> GameRuntime::Create(const Options& options, std::string& error) {
+std::unique_ptr<GameRuntime> GameRuntime::Create(const Options& options, std::string& error,
+                                                 const RuntimeSetup& setup) {
     platform::DataFolderResult folder = platform::OpenDataFolder(options.dataDir);
     if (!folder) {
         error = "cannot use a data folder: " + folder.error;
@@ -46,6 +47,7 @@ std::unique_ptr<GameRuntime> GameRuntime::Create(const Options& options, std::st
     runtime->dataFolder_ = folder.path;
     runtime->logFile_ = std::make_unique<platform::LogFile>(folder.path);
     runtime->preferences_ = std::make_unique<platform::Preferences>(folder.path);
+    if (setup.clock) runtime->clock_ = setup.clock;
     GameRuntime* self = runtime.get();
     runtime->adBackend_ = Choose(options.ads, *runtime->preferences_, kAdsPreferenceKey, {"demo", "none"});
     if (runtime->adBackend_ == "demo") {
@@ -60,10 +62,10 @@ std::unique_ptr<GameRuntime> GameRuntime::Create(const Options& options, std::st
     std::string network =
         Choose(options.network, *runtime->preferences_, kNetworkPreferenceKey, {"auto", "online", "offline"});
     runtime->reachability_ = MakeReachability(network);
-    runtime->reports_ = std::make_unique<platform::ReportFile>(folder.path, runtime->clock_);
+    runtime->reports_ = std::make_unique<platform::ReportFile>(folder.path, *runtime->clock_);
     runtime->deviceScope_ = std::make_unique<game::Device::Scope>(
         game::DeviceServices{.preferences = runtime->preferences_.get(),
-                             .clock = &runtime->clock_,
+                             .clock = runtime->clock_,
                              .dataFolder = folder.path,
                              .adNetwork = runtime->adNetwork_.get(),
                              .analytics = runtime->reports_.get(),
@@ -73,7 +75,10 @@ std::unique_ptr<GameRuntime> GameRuntime::Create(const Options& options, std::st
     runtime->world_ = std::make_unique<engine::World>();
     // Pictures' sizes as the renderer knows them, so every mode lays the UI out alike.
     RegisterArtSizes(*runtime->world_);
-    scenes::RegisterGameScenes(*runtime->world_);
+    if (setup.area)
+        scenes::RegisterGameScenes(*runtime->world_, *setup.area);
+    else
+        scenes::RegisterGameScenes(*runtime->world_);
     engine::Log::Info("carmerge: data folder " + folder.path.string() + ", seed " +
                       std::to_string(runtime->seed_) + ", ads " + runtime->adBackend_ + ", network " +
                       network);
@@ -94,6 +99,10 @@ void GameRuntime::Start() {
 void GameRuntime::Quit() {
     if (quitSent_ || !world_) return;
     quitSent_ = true;
+    if (!world_->application().paused) {
+        world_->SendApplicationPause(true);
+        world_->SendApplicationFocus(false);
+    }
     world_->SendApplicationQuit();
 }
 

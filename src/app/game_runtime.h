@@ -21,6 +21,7 @@
 #include "platform/log_file.h"
 #include "platform/preferences.h"
 #include "platform/reachability.h"
+#include "scenes/area_data.h"
 
 namespace platform {
 class DemoAdNetwork;
@@ -31,14 +32,22 @@ namespace app {
 inline constexpr const char* kAdsPreferenceKey = "Device.Ads";
 inline constexpr const char* kNetworkPreferenceKey = "Device.Network";
 
+// What a run embedded in a tool or a test brings instead of the machine's: a clock it moves itself,
+// an area of its own in place of the shipped ones.
+struct RuntimeSetup {
+    platform::Clock* clock = nullptr;
+    std::optional<scenes::AreaData> area;
+};
+
 class GameRuntime {
   public:
     // Empty with `error` set when the data folder cannot be had: the game keeps no files then.
-    static std::unique_ptr<GameRuntime> Create(const Options& options, std::string& error);
+    static std::unique_ptr<GameRuntime> Create(const Options& options, std::string& error,
+                                               const RuntimeSetup& setup = {});
     ~GameRuntime();
 
     engine::World& world() { return *world_; }
-    platform::Clock& clock() { return clock_; }
+    platform::Clock& clock() { return *clock_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
     std::uint64_t seed() const { return seed_; }
     // "demo" or "none"; the demo network when it is the one installed, else null.
@@ -47,7 +56,8 @@ class GameRuntime {
 
     // Loads the first scene; the game starts on the next frame.
     void Start();
-    // The app is closing: components hear the quit notice (the game saves).
+    // The app is closing, as a phone closes it: the game goes to the background (pause, then focus
+    // loss) unless it is there already, then hears the quit notice. It saves on the way.
     void Quit();
 
   private:
@@ -56,7 +66,8 @@ class GameRuntime {
     std::filesystem::path dataFolder_;
     std::unique_ptr<platform::LogFile> logFile_;
     std::unique_ptr<platform::Preferences> preferences_;
-    platform::SystemClock clock_;
+    platform::SystemClock systemClock_;
+    platform::Clock* clock_ = &systemClock_;
     std::unique_ptr<platform::AdNetwork> adNetwork_;
     platform::DemoAdNetwork* demoAds_ = nullptr;
     std::string adBackend_;

@@ -36,7 +36,7 @@ bool ParseDouble(const std::string& text, double& out) {
 }
 
 AutomationSession::AutomationSession(engine::World& world, platform::Clock& clock)
-    : world_(world), clock_(clock), loop_(world) {
+    : world_(&world), clock_(&clock), loop_(std::make_unique<engine::HeadlessLoop>(world)) {
     logSubscription_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view text) {
         logLines_.emplace_back(level, std::string(text));
     });
@@ -47,20 +47,31 @@ void AutomationSession::AddCommand(const std::string& name, std::string usage, H
     commands_[name] = {std::move(usage), std::move(handler)};
 }
 
+void AutomationSession::Rebind(engine::World& world, platform::Clock& clock) {
+    world_ = &world;
+    clock_ = &clock;
+    loop_ = std::make_unique<engine::HeadlessLoop>(world);
+}
+
+void AutomationSession::Detach() {
+    loop_.reset();
+    world_ = nullptr;
+}
+
 void AutomationSession::PassFrames(int frames) {
-    if (world_.application().paused) {
-        clock_.SetOffsetSeconds(clock_.OffsetSeconds() + frames / 60.0);
+    if (world_->application().paused) {
+        clock_->SetOffsetSeconds(clock_->OffsetSeconds() + frames / 60.0);
         return;
     }
-    loop_.Frames(frames);
+    loop_->Frames(frames);
 }
 
 void AutomationSession::PassSeconds(double seconds) {
-    if (world_.application().paused) {
-        clock_.SetOffsetSeconds(clock_.OffsetSeconds() + seconds);
+    if (world_->application().paused) {
+        clock_->SetOffsetSeconds(clock_->OffsetSeconds() + seconds);
         return;
     }
-    loop_.Seconds(seconds);
+    loop_->Seconds(seconds);
 }
 
 void AutomationSession::AddBuiltInCommands() {
@@ -90,21 +101,21 @@ void AutomationSession::AddBuiltInCommands() {
                [this, flag](const CommandArgs& a) {
                    bool on = false;
                    if (!flag(a, on)) return CommandResult::Error("focus needs 0 or 1");
-                   world_.SendApplicationFocus(on);
+                   world_->SendApplicationFocus(on);
                    return CommandResult::Ok();
                });
     AddCommand("pause", "pause 0|1         the app goes to the background or comes back",
                [this, flag](const CommandArgs& a) {
                    bool on = false;
                    if (!flag(a, on)) return CommandResult::Error("pause needs 0 or 1");
-                   world_.SendApplicationPause(on);
+                   world_->SendApplicationPause(on);
                    return CommandResult::Ok();
                });
     AddCommand("clock", "clock +S | -S     move the wall clock by S seconds", [this](const CommandArgs& a) {
         double s = 0;
         if (a.size() != 1 || (a[0][0] != '+' && a[0][0] != '-') || !ParseDouble(a[0], s))
             return CommandResult::Error("clock needs a signed number of seconds, such as +3600");
-        clock_.SetOffsetSeconds(clock_.OffsetSeconds() + s);
+        clock_->SetOffsetSeconds(clock_->OffsetSeconds() + s);
         return CommandResult::Ok();
     });
     AddCommand(
@@ -135,6 +146,8 @@ CommandResult AutomationSession::Execute(const std::string& line) {
     auto found = commands_.find(words[0]);
     if (found == commands_.end())
         return CommandResult::Error("unknown command '" + words[0] + "' (try help)");
+    if (!world_ && words[0] != "help" && words[0] != "log" && words[0] != "quit")
+        return CommandResult::Error("the game is not running");
     words.erase(words.begin());
     // A command that fails inside the game answers the failure; the session goes on.
     try {
@@ -148,7 +161,7 @@ CommandResult AutomationSession::Execute(const std::string& line) {
 
 int AutomationSession::Run(std::istream& in, std::ostream& out, bool strict) {
     std::string line;
-    while (!quit_ && !world_.application().quitRequested && std::getline(in, line)) {
+    while (!quit_ && !(world_ && world_->application().quitRequested) && std::getline(in, line)) {
         CommandResult result = Execute(line);
         if (result.text.empty()) continue;
         out << result.text << std::endl;

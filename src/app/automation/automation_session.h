@@ -5,6 +5,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,13 @@ class AutomationSession {
     int Run(std::istream& in, std::ostream& out, bool strict);
 
     bool quitRequested() const { return quit_; }
-    engine::HeadlessLoop& loop() { return loop_; }
-    engine::World& world() { return world_; }
+    engine::HeadlessLoop& loop() { return *loop_; }
+    engine::World& world() { return *world_; }
+    // Plays on in another world, as after the game was started again; the commands that hold on to
+    // the old one are made again by their owner.
+    void Rebind(engine::World& world, platform::Clock& clock);
+    // The game is gone for good: every command but help, log and quit answers so.
+    void Detach();
     // Steps frames, or — while the app is paused in the background — lets the wall clock run instead.
     void PassFrames(int frames);
     void PassSeconds(double seconds);
@@ -58,9 +64,9 @@ class AutomationSession {
         std::string usage;
         Handler handler;
     };
-    engine::World& world_;
-    platform::Clock& clock_;
-    engine::HeadlessLoop loop_;
+    engine::World* world_;
+    platform::Clock* clock_;
+    std::unique_ptr<engine::HeadlessLoop> loop_;
     std::map<std::string, Entry> commands_;
     std::vector<std::pair<engine::LogLevel, std::string>> logLines_;
     engine::Log::Subscription logSubscription_;

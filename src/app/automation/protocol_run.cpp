@@ -4,8 +4,11 @@
 
 namespace app {
 
-std::unique_ptr<ProtocolRun> ProtocolRun::Open(const Options& options, std::ostream& err) {
+std::unique_ptr<ProtocolRun> ProtocolRun::Open(const Options& options, std::ostream& err,
+                                               const RuntimeSetup& setup) {
     std::unique_ptr<ProtocolRun> run(new ProtocolRun());
+    run->options_ = options;
+    run->setup_ = setup;
     if (!options.scriptFile.empty()) {
         run->script_.open(options.scriptFile);
         if (!run->script_) {
@@ -14,22 +17,46 @@ std::unique_ptr<ProtocolRun> ProtocolRun::Open(const Options& options, std::ostr
         }
     }
     std::string error;
-    run->runtime_ = GameRuntime::Create(options, error);
-    if (!run->runtime_) {
+    if (!run->Launch(error)) {
         err << "carmerge: " << error << "\n";
         return nullptr;
     }
-    run->runtime_->Start();
-    run->session_ = std::make_unique<AutomationSession>(run->runtime_->world(), run->runtime_->clock());
-    // One frame so the scene has started and laid itself out before the first command.
-    run->session_->PassFrames(1);
-    GameRuntime& runtime = *run->runtime_;
-    run->adverts_ = std::make_unique<AdvertCommands>(*run->session_, runtime.adBackend(), runtime.demoAds());
-    AdvertCommands* adverts = run->adverts_.get();
-    run->game_ =
-        std::make_unique<GameCommands>(*run->session_, [adverts] { return adverts->AdvertOnScreen(); });
-    run->screenshots_ = std::make_unique<ScreenshotCommand>(*run->session_, runtime.demoAds());
+    run->saves_ = std::make_unique<SaveCommands>(
+        *run->session_, [raw = run.get()](double awaySeconds) { return raw->Restart(awaySeconds); });
     return run;
+}
+
+bool ProtocolRun::Launch(std::string& error, std::optional<double> clockOffset) {
+    runtime_ = GameRuntime::Create(options_, error, setup_);
+    if (!runtime_) return false;
+    if (clockOffset) runtime_->clock().SetOffsetSeconds(*clockOffset);
+    runtime_->Start();
+    if (session_)
+        session_->Rebind(runtime_->world(), runtime_->clock());
+    else
+        session_ = std::make_unique<AutomationSession>(runtime_->world(), runtime_->clock());
+    session_->PassFrames(1);
+    adverts_ = std::make_unique<AdvertCommands>(*session_, runtime_->adBackend(), runtime_->demoAds());
+    AdvertCommands* adverts = adverts_.get();
+    game_ = std::make_unique<GameCommands>(*session_, [adverts] { return adverts->AdvertOnScreen(); });
+    screenshots_ = std::make_unique<ScreenshotCommand>(*session_, runtime_->demoAds());
+    return true;
+}
+
+CommandResult ProtocolRun::Restart(double awaySeconds) {
+    runtime_->Quit();
+    const double offset = runtime_->clock().OffsetSeconds() + awaySeconds;
+    // The commands and the world go first, then the services: as the process would end.
+    screenshots_.reset();
+    game_.reset();
+    adverts_.reset();
+    runtime_.reset();
+    std::string error;
+    if (!Launch(error, offset)) {
+        session_->Detach();
+        return CommandResult::Error("the game could not start again: " + error);
+    }
+    return CommandResult::Ok();
 }
 
 // The game hears that the app closes before its commands and session go.

@@ -1,14 +1,17 @@
 #pragma once
 // A game played through the automation protocol: the run's services and world, started on its
 // first scene and one frame in, with the session and every command of the protocol. The headless
-// mode and the screenshot tool both drive one of these.
+// mode and the screenshot tool both drive one of these; `restart` starts the game again in it.
 #include <fstream>
 #include <iosfwd>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/automation/advert_commands.h"
 #include "app/automation/automation_session.h"
 #include "app/automation/game_commands.h"
+#include "app/automation/save_commands.h"
 #include "app/automation/screenshot_command.h"
 #include "app/game_runtime.h"
 
@@ -18,24 +21,37 @@ class ProtocolRun {
   public:
     // Null, with the reason written to `err`, when the script cannot be read or the game cannot
     // start.
-    static std::unique_ptr<ProtocolRun> Open(const Options& options, std::ostream& err);
+    static std::unique_ptr<ProtocolRun> Open(const Options& options, std::ostream& err,
+                                             const RuntimeSetup& setup = {});
     ~ProtocolRun();
 
     GameRuntime& runtime() { return *runtime_; }
     AutomationSession& session() { return *session_; }
+    GameCommands& game() { return *game_; }
     ScreenshotCommand& screenshots() { return *screenshots_; }
     // The options' script, or null when none was given.
     std::istream* script() { return script_.is_open() ? &script_ : nullptr; }
 
+    // Closes the game as closing its window does, moves the wall clock by `awaySeconds` and starts
+    // the game again in a new world, from the files in the data folder.
+    CommandResult Restart(double awaySeconds);
+
   private:
     ProtocolRun() = default;
+    // Starts the game, lets one frame pass (so the scene has started and laid itself out) and
+    // makes the commands that play in its world. `clockOffset`: the wall clock as the previous run
+    // left it.
+    bool Launch(std::string& error, std::optional<double> clockOffset = {});
 
+    Options options_;
+    RuntimeSetup setup_;
     std::ifstream script_;
     std::unique_ptr<GameRuntime> runtime_;
     std::unique_ptr<AutomationSession> session_;
     std::unique_ptr<AdvertCommands> adverts_;
     std::unique_ptr<GameCommands> game_;
     std::unique_ptr<ScreenshotCommand> screenshots_;
+    std::unique_ptr<SaveCommands> saves_;
 };
 
 }  // namespace app

@@ -27,6 +27,8 @@ class DataController : public engine::SceneSingleton<DataController> {
     bool doneLoading = false;
     // Spots whose cars the last restore sent back to the track.
     std::vector<std::int32_t> racerIDs;
+    // Those of them still waiting to rejoin it: a save meanwhile keeps them racing.
+    std::vector<std::int32_t> rejoiningRacers;
 
     bool DoneLoading() const { return doneLoading; }
     // "/data" + suffix + ".txt".

@@ -1,8 +1,11 @@
 // Taking the live game into the save record, just before it is written.
+#include <algorithm>
+
 #include "engine/scene/game_object.h"
 #include "game/ads/tq_ad_controller.h"
 #include "game/core/game_controller.h"
 #include "game/infra/device.h"
+#include "game/persistence/data_controller.h"
 #include "game/persistence/game_data.h"
 #include "game/persistence/json_date_time.h"
 #include "game/playfield/car.h"
@@ -54,6 +57,13 @@ void CaptureGeneral(GameData& data, const GameController& gc) {
     data.VIPDiscountTimeString = StampText(gc.VIPDiscountTime());
 }
 
+// A racer of the last start still waiting to rejoin the track is racing all the same.
+bool Racing(const Car& car, std::int32_t spotId) {
+    const DataController* store = DataController::Instance;
+    return car.IsRacing() || (store && std::find(store->rejoiningRacers.begin(), store->rejoiningRacers.end(),
+                                                 spotId) != store->rejoiningRacers.end());
+}
+
 void CaptureSpots(GameData& data, const ParkingController& parking) {
     data.parkingSpotsData.clear();
     const std::vector<ParkingSpot*> spots = parking.GetParkingSpots();
@@ -67,7 +77,7 @@ void CaptureSpots(GameData& data, const ParkingController& parking) {
                 if (Car* car = spot->CurrCar()) {
                     entry.hasCar = true;
                     entry.currentCar = car;
-                    entry.carData = {car->CarLevel(), car->IsRacing(), car->giftWrapped};
+                    entry.carData = {car->CarLevel(), Racing(*car, entry.spotId), car->giftWrapped};
                 }
             }
         }

@@ -45,18 +45,20 @@ void OpenSpot(ParkingController& parking, ParkingSpot& spot) {
 }
 
 // A racer of the save rejoins the track at a random race point, a moment after the scene starts.
-engine::Routine DelayRacing(std::int32_t spotId) {
+engine::Routine DelayRacing(engine::Ref<DataController> store, std::int32_t spotId) {
     const RaceController* race = RaceController::Instance;
     const ParkingController* parking = ParkingController::Instance;
-    if (!race || !parking || race->GetRacePointCount() == 0) co_return;
-    if (ParkingSpot* spot = parking->GetParkingSpotById(spotId))
-        if (Car* car = spot->CurrCar())
-            car->randomWaypoint = engine::Random::Shared().Range(0, race->GetRacePointCount() - 1);
-    co_await engine::Seconds(kRacerRejoinSeconds);
-    parking = ParkingController::Instance;
-    ParkingSpot* spot = parking ? parking->GetParkingSpotById(spotId) : nullptr;
-    Car* car = spot ? spot->CurrCar() : nullptr;
-    if (car && !car->IsRacing()) car->HandleRaceStart(true);
+    if (race && parking && race->GetRacePointCount() > 0) {
+        if (ParkingSpot* spot = parking->GetParkingSpotById(spotId))
+            if (Car* car = spot->CurrCar())
+                car->randomWaypoint = engine::Random::Shared().Range(0, race->GetRacePointCount() - 1);
+        co_await engine::Seconds(kRacerRejoinSeconds);
+        parking = ParkingController::Instance;
+        ParkingSpot* spot = parking ? parking->GetParkingSpotById(spotId) : nullptr;
+        Car* car = spot ? spot->CurrCar() : nullptr;
+        if (car && !car->IsRacing() && RaceController::Instance) car->HandleRaceStart(true);
+    }
+    if (DataController* owner = store.get()) std::erase(owner->rejoiningRacers, spotId);
 }
 
 void LoadParkingSpots(GameData& data, DataController& store) {
@@ -76,8 +78,9 @@ void LoadParkingSpots(GameData& data, DataController& store) {
             car->isRacingOnLoad = true;
             if (data.raceCounter < kMaxRestoredRacers) {
                 store.racerIDs.push_back(entry.spotId);
+                store.rejoiningRacers.push_back(entry.spotId);
                 ++data.raceCounter;
-                store.StartCoroutine(DelayRacing(entry.spotId));
+                store.StartCoroutine(DelayRacing(&store, entry.spotId));
             }
         }
         if (entry.carData.isWrapped) car->EnableAsCrate();

@@ -16,12 +16,13 @@ std::vector<std::string> Keys(const nlohmann::ordered_json& object) {
 TEST_F(Protocol, StateHasTheReadmesKeysInItsOrder) {
     Start();
     Run("tap buy");
-    nlohmann::ordered_json s = nlohmann::ordered_json::parse(commands->StateJson());
+    nlohmann::ordered_json s = nlohmann::ordered_json::parse(commands().StateJson());
     EXPECT_EQ(Keys(s), (std::vector<std::string>{
                            "scene",        "balance",      "pending",      "lifetime",      "incomePerSecond",
                            "level",        "exp",          "carsOwned",    "carsPurchased", "highestCarLevel",
                            "unlockedCars", "bestCarLevel", "bestCarPrice", "uiIsOpen",      "hypermode",
-                           "freeCar",      "popups",       "track",        "spots",         "notices"}));
+                           "freeCar",      "popups",       "track",        "spots",         "notices",
+                           "save"}));
     EXPECT_EQ(s["hypermode"].dump(), R"({"running":false,"left":0.0,"display":"","extension":false})");
     EXPECT_EQ(Keys(s["freeCar"]), (std::vector<std::string>{"available", "cooldown"}));
     EXPECT_EQ(Keys(s["balance"]), (std::vector<std::string>{"m", "e", "text"}));
@@ -30,6 +31,7 @@ TEST_F(Protocol, StateHasTheReadmesKeysInItsOrder) {
         s["spots"][0].dump(),
         R"({"index":0,"unlocked":true,"taken":true,"car":{"level":0,"racing":false,"wrapped":false,"merging":false}})");
     EXPECT_EQ(s["spots"][1]["car"], nullptr);
+    EXPECT_EQ(s["save"].dump(), R"({"file":"data.txt","onDisk":false,"loaded":true,"savedAt":null})");
 }
 
 TEST_F(Protocol, ADragOntoALockedSpotIsRefusedAndNothingMoves) {

@@ -1,30 +1,23 @@
 #include "scenario_fixture.h"
 
-#include "engine/core/random.h"
-#include "scenes/area_scene.h"
+#include <sstream>
 
 namespace scenario {
 
-ScenarioTest::ScenarioTest() {
-    preferences = std::make_unique<platform::Preferences>(folder.path());
-    device =
-        std::make_unique<game::Device::Scope>(game::DeviceServices{preferences.get(), &clock, folder.path()});
-    engine::Random::Shared().Seed(7);
-}
-
 ScenarioTest::~ScenarioTest() {
-    commands.reset();
-    session.reset();
-    world.reset();
+    run_.reset();
 }
 
 void ScenarioTest::StartArea(const scenes::AreaData& area) {
-    world = std::make_unique<engine::World>();
-    scenes::RegisterGameScenes(*world, area);
-    world->LoadScene(0);
-    session = std::make_unique<app::AutomationSession>(*world, clock);
-    commands = std::make_unique<app::GameCommands>(*session);
-    Run("frames 2");
+    app::Options options;
+    options.mode = app::Mode::Headless;
+    options.seed = 7;
+    options.dataDir = folder.path().string();
+    std::ostringstream err;
+    run_ = app::ProtocolRun::Open(options, err, {&clock, area});
+    ASSERT_NE(run_, nullptr) << err.str();
+    session = &run_->session();
+    Run("frames 1");
 }
 
 void ScenarioTest::Start() {
@@ -35,6 +28,7 @@ void ScenarioTest::Start() {
 
 app::CommandResult ScenarioTest::Run(const std::string& line, bool mayFail) {
     app::CommandResult result = session->Execute(line);
+    world = &session->world();
     if (!mayFail) {
         EXPECT_FALSE(result.error) << line << " -> " << result.text;
     }
@@ -42,7 +36,7 @@ app::CommandResult ScenarioTest::Run(const std::string& line, bool mayFail) {
 }
 
 nlohmann::json ScenarioTest::State() {
-    return nlohmann::json::parse(commands->StateJson());
+    return nlohmann::json::parse(commands().StateJson());
 }
 
 }  // namespace scenario

@@ -1,18 +1,15 @@
 #pragma once
 // A real area scene played through the automation protocol, as a tester would: a fresh data
-// folder, a manual clock, the game's scenes, and the session's commands.
+// folder, a manual clock, the game's scenes, and every command of a headless run (restart too).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/automation/automation_session.h"
-#include "app/automation/game_commands.h"
-#include "engine/scene/world.h"
-#include "game/infra/device.h"
+#include "app/automation/protocol_run.h"
 #include "platform/clock.h"
-#include "platform/preferences.h"
 #include "scenes/area_data.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
@@ -21,10 +18,11 @@ namespace scenario {
 
 class ScenarioTest : public ::testing::Test {
   protected:
-    ScenarioTest();
+    ScenarioTest() = default;
     ~ScenarioTest() override;
 
-    // Builds the world on the given area (the shipped first area when not called) and loads it.
+    // Starts the game on the given area (the shipped first area when not called) and plays two
+    // frames.
     void StartArea(const scenes::AreaData& area);
     void Start();
 
@@ -36,14 +34,19 @@ class ScenarioTest : public ::testing::Test {
         return value["m"].get<double>() * std::pow(10.0, value["e"].get<double>());
     }
 
+    app::ProtocolRun& run() { return *run_; }
+    app::GameCommands& commands() { return run_->game(); }
+
+    // The game on screen now: a `restart` puts another world in its place.
+    engine::World* world = nullptr;
+    app::AutomationSession* session = nullptr;
+
     testing_support::LogCapture log;
     testing_support::TempFolder folder;
     platform::ManualClock clock{platform::DateTime(2026, 12, 23, 12, 0, 0)};
-    std::unique_ptr<platform::Preferences> preferences;
-    std::unique_ptr<game::Device::Scope> device;
-    std::unique_ptr<engine::World> world;
-    std::unique_ptr<app::AutomationSession> session;
-    std::unique_ptr<app::GameCommands> commands;
+
+  private:
+    std::unique_ptr<app::ProtocolRun> run_;
 };
 
 }  // namespace scenario

@@ -90,6 +90,10 @@ TEST(SaveRestore, TheSpotsOfASaveComeBackOpenWithTheirCarsCratesAndRacers) {
 
     field.loop.Seconds(0.1);
     EXPECT_FALSE(racer->IsRacing()) << "the racer waits 0.125 s";
+    GameData savedMeanwhile;
+    savedMeanwhile.SetAllData();
+    EXPECT_TRUE(savedMeanwhile.parkingSpotsData[0].carData.isRacing)
+        << "a save while it waits keeps it racing";
     field.loop.Seconds(0.05);
     EXPECT_TRUE(racer->IsRacing());
     EXPECT_TRUE(field.race->CheckIfActiveRacer(racer)) << "it joins the track at once, no drive to it";

@@ -13,4 +13,5 @@
     SECTION(Popups)                         \
     SECTION(RaceTrack)                      \
     SECTION(ParkingSpots)                   \
-    SECTION(Notices)
+    SECTION(Notices)                        \
+    SECTION(Save)
