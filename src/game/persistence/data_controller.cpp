@@ -4,15 +4,32 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "game/debug/brisko_test.h"
 #include "game/infra/device.h"
+#include "game/playfield/car.h"
+#include "game/playfield/parking_controller.h"
+#include "game/playfield/parking_spot.h"
+#include "game/playfield/race_controller.h"
 #include "platform/clock.h"
 
 namespace game {
 namespace {
 
+constexpr double kRacerRejoinSeconds = 0.125;
+
 void CheckFits(const GameData& record) {
     record.CheckFitsScene();
+}
+
+Car* CarOnSpot(std::int32_t spotId) {
+    const ParkingController* parking = ParkingController::Instance;
+    ParkingSpot* spot = parking ? parking->GetParkingSpotById(spotId) : nullptr;
+    return spot ? spot->CurrCar() : nullptr;
+}
+
+bool TrackHasRacePoints() {
+    return RaceController::Instance && RaceController::Instance->GetRacePointCount() > 0;
 }
 
 }  // namespace
@@ -71,6 +88,16 @@ void DataController::LoadOnlyTime() {
     if (!loaded) return;
     data = std::move(loaded);
     data->LoadOnlyTime();
+}
+
+engine::Routine DataController::DelayRacing(std::int32_t spotId) {
+    if (Car* car = CarOnSpot(spotId); car && TrackHasRacePoints())
+        car->randomWaypoint =
+            engine::Random::Shared().Range(0, RaceController::Instance->GetRacePointCount() - 1);
+    co_await engine::Seconds(kRacerRejoinSeconds);
+    if (Car* car = CarOnSpot(spotId); car && !car->IsRacing() && TrackHasRacePoints())
+        car->HandleRaceStart(true);
+    std::erase(rejoiningRacers, spotId);
 }
 
 void DataController::PrestigeEarningsCheck() {

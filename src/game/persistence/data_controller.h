@@ -41,6 +41,10 @@ class DataController : public engine::SceneSingleton<DataController> {
     void LoadOnlyTime();
     void PrestigeEarningsCheck();
 
+    // The delayed race start of one restored racer: it rejoins the track at a random race point
+    // 0.125 s after the scene starts.
+    engine::Routine DelayRacing(std::int32_t spotId);
+
     // Loading is done when there is no store to load.
     static bool LoadingDone() { return !Instance || Instance->DoneLoading(); }
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/scene/game_object.h"
 #include "game/ads/tq_ad_controller.h"
 #include "game/core/game_controller.h"
@@ -25,7 +24,6 @@ namespace {
 
 // No more restored cars than the track has places go back onto it.
 constexpr std::int32_t kMaxRestoredRacers = 10;
-constexpr double kRacerRejoinSeconds = 0.125;
 constexpr float kMaxHypermodeSeconds = 300;
 constexpr float kMaxFreeSpinCooldown = 14400;
 
@@ -42,23 +40,6 @@ void OpenSpot(ParkingController& parking, ParkingSpot& spot) {
         parking.UnlockParkingSpot();
         if (!Open(*next)) return;  // the grid would not open it
     }
-}
-
-// A racer of the save rejoins the track at a random race point, a moment after the scene starts.
-engine::Routine DelayRacing(engine::Ref<DataController> store, std::int32_t spotId) {
-    const RaceController* race = RaceController::Instance;
-    const ParkingController* parking = ParkingController::Instance;
-    if (race && parking && race->GetRacePointCount() > 0) {
-        if (ParkingSpot* spot = parking->GetParkingSpotById(spotId))
-            if (Car* car = spot->CurrCar())
-                car->randomWaypoint = engine::Random::Shared().Range(0, race->GetRacePointCount() - 1);
-        co_await engine::Seconds(kRacerRejoinSeconds);
-        parking = ParkingController::Instance;
-        ParkingSpot* spot = parking ? parking->GetParkingSpotById(spotId) : nullptr;
-        Car* car = spot ? spot->CurrCar() : nullptr;
-        if (car && !car->IsRacing() && RaceController::Instance) car->HandleRaceStart(true);
-    }
-    if (DataController* owner = store.get()) std::erase(owner->rejoiningRacers, spotId);
 }
 
 void LoadParkingSpots(GameData& data, DataController& store) {
@@ -80,7 +61,7 @@ void LoadParkingSpots(GameData& data, DataController& store) {
                 store.racerIDs.push_back(entry.spotId);
                 store.rejoiningRacers.push_back(entry.spotId);
                 ++data.raceCounter;
-                store.StartCoroutine(DelayRacing(&store, entry.spotId));
+                store.StartCoroutine(store.DelayRacing(entry.spotId));
             }
         }
         if (entry.carData.isWrapped) car->EnableAsCrate();
