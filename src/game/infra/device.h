@@ -1,8 +1,8 @@
 #pragma once
 // The device services the game reaches from any component: the preferences store, the clock, the
-// data folder and the file calls that reach it, the publisher's ad network, analytics, local notifications,
-// haptics, translation, internet reachability and the store page. The app (or a test) installs them for the
-// life of a run; the game never makes them.
+// data folder and the file calls that reach it, the publisher's ad network, analytics, local
+// notifications, haptics, translation, internet reachability and the store page. The app (or a
+// test) installs them for the life of a run; the game never makes them.
 #include <filesystem>
 
 namespace platform {

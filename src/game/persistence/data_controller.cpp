@@ -52,8 +52,6 @@ void DataController::OnAwake() {
 void DataController::Load() {
     if (!FilesOff() && file_) {
         std::optional<GameData> loaded = file_->Load(CheckFits);
-        // A file the disk would not give stays as it is: until a save has been written, what the file
-        // says is not to be trusted over the game on screen.
         fileTrusted_ = file_->LastLoadOutcome() != SaveFile::Outcome::Unreadable;
         if (loaded) {
             data = std::move(loaded);

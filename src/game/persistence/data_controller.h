@@ -55,6 +55,8 @@ class DataController : public engine::SceneSingleton<DataController> {
     static bool FilesOff();
 
     std::unique_ptr<GameDataFile> file_;
+    // False while the file is one the disk would not give at the start: the game on screen did not
+    // come from it, so it is not read again until a save has replaced it.
     bool fileTrusted_ = true;
 };
 

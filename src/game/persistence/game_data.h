@@ -71,8 +71,8 @@ class GameData {
     Value totalCurrencyPerSecond;  // working total for the idle earnings, not written
     std::int32_t raceCounter = 0;  // working counter of the restore, not written
 
-    // Takes the live game into the record: wallet, level, counters, boosts, flags and every spot.
-    // The one-a-save time stamp is now; fields of a piece the scene lacks keep what the record has.
+    // Takes the live game into the record: wallet, level, counters, boosts, flags and every spot, and
+    // stamps it with now. Fields of a piece the scene lacks keep what the record has.
     void SetAllData();
     // Puts the record back into the game as the scene starts (no level-up or merge effects while the
     // store loads): open spots, cars and crates on their spots, up to ten racers rejoining the track
