@@ -43,7 +43,7 @@ void CaptureGeneral(GameData& data, const GameController& gc) {
     data.carsBought.assign(gc.carsBought.begin(), gc.carsBought.end());
     if (const UpgradeCarPopup* popup = UpgradeCarPopup::Instance) data.upgradesShown = popup->UpgradesShown;
     if (const TQ_AdController* boosts = TQ_AdController::Instance) {
-        data.hypermodeDurationLeft = boosts->currHypermodeDuration;
+        data.hypermodeDurationLeft = boosts->currHypermodeDuration();
         data.freeCarAdCooldown = boosts->CurrFreeCarCooldown();
     }
     data.freeSpinCooldown = gc.FreeSpinCooldown();

@@ -31,8 +31,8 @@ void GameData::LoadOnlyTime() {
     // clock was moved.
     const double away = std::fabs(now.SecondsSince(prev));
     if (TQ_AdController* boosts = TQ_AdController::Instance) {
-        boosts->currHypermodeDuration = static_cast<float>(
-            std::clamp(static_cast<double>(hypermodeDurationLeft) - away, 0.0, kMaxHypermodeSeconds));
+        boosts->SetCurrHypermodeDuration(static_cast<float>(
+            std::clamp(static_cast<double>(hypermodeDurationLeft) - away, 0.0, kMaxHypermodeSeconds)));
         boosts->SetCurrFreeCarCooldown(static_cast<float>(
             std::clamp(static_cast<double>(freeCarAdCooldown) + away, 0.0, kMaxFreeCarCooldown)));
     }

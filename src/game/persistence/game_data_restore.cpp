@@ -122,9 +122,9 @@ void LoadGeneral(GameData& data, GameController& gc) {
     const double elapsed = now.SecondsSince(prev);
     TQ_AdController* boosts = TQ_AdController::Instance;
     if (boosts) {
-        boosts->currHypermodeDuration =
+        boosts->SetCurrHypermodeDuration(
             static_cast<float>(std::clamp(static_cast<double>(data.hypermodeDurationLeft) - elapsed, 0.0,
-                                          static_cast<double>(kMaxHypermodeSeconds)));
+                                          static_cast<double>(kMaxHypermodeSeconds))));
     }
     gc.SetFreeSpinCooldown(static_cast<float>(std::clamp(static_cast<double>(data.freeSpinCooldown) - elapsed,
                                                          0.0, static_cast<double>(kMaxFreeSpinCooldown))));

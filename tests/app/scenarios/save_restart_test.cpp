@@ -25,6 +25,12 @@ nlohmann::json Parked(nlohmann::json spots) {
 
 class SaveRestart : public ScenarioTest {
   protected:
+    // The demo adverts, online: the speed-up is paid for by watching one.
+    SaveRestart() {
+        options.ads = "demo";
+        options.network = "online";
+    }
+
     // A game a few minutes in: merged cars, a racer, a second level with its extra spot and track
     // place, a crate still wrapped and a purchase still being paid for.
     void PlayAWhile() {
@@ -44,6 +50,9 @@ class SaveRestart : public ScenarioTest {
         // Crates drop in with the random rewards; until then the bought car is wrapped as one.
         game::ParkingController::Instance->GetParkingSpotById(0)->CurrCar()->EnableAsCrate();
         Run("frames 1");
+        Run("tap speedup");
+        Run("ad watch");
+        Run("seconds 10");
         Run("tap buy");
     }
 };
@@ -57,10 +66,15 @@ TEST_F(SaveRestart, APlayedGameComesBackTheSameAfterARestart) {
     ASSERT_TRUE(before["spots"][0]["car"]["wrapped"]);
     ASSERT_TRUE(before["spots"][4]["unlocked"]);
     ASSERT_LT(Amount(before["pending"]), 0) << "the last purchase is still being paid for";
+    ASSERT_TRUE(before["hypermode"]["running"]);
+    const double speedUpLeft = before["hypermode"]["left"].get<double>();
+    ASSERT_GT(speedUpLeft, 40);
     const std::vector<int> carsBought = Controller().carsBought;
 
-    EXPECT_EQ(Run("restart +600").text, "ok");
+    EXPECT_EQ(Run("restart +30").text, "ok");
     nlohmann::json after = State();
+    EXPECT_TRUE(after["hypermode"]["running"]) << "the speed-up goes on";
+    EXPECT_NEAR(after["hypermode"]["left"].get<double>(), speedUpLeft - 30, 0.1) << "less the time away";
     EXPECT_NEAR(Amount(after["balance"]), Amount(before["balance"]) + Amount(before["pending"]), 1e-6)
         << "what was still counting up is part of the saved balance";
     EXPECT_EQ(Amount(after["pending"]), 0);
@@ -76,6 +90,10 @@ TEST_F(SaveRestart, APlayedGameComesBackTheSameAfterARestart) {
     EXPECT_EQ(Parked(after["spots"]), Parked(before["spots"]));
     EXPECT_EQ(after["track"], before["track"]);
     EXPECT_TRUE(after["save"]["loaded"]);
+
+    Run("restart +600");
+    EXPECT_FALSE(State()["hypermode"]["running"]) << "away longer than the speed-up had left";
+    EXPECT_EQ(State()["hypermode"]["left"], 0);
 }
 
 TEST_F(SaveRestart, TheTimeAwayPassesOnTheWallClockAndTheGameSavesAsItCloses) {

@@ -4,15 +4,17 @@
 
 namespace scenario {
 
+ScenarioTest::ScenarioTest() {
+    options.mode = app::Mode::Headless;
+    options.seed = 7;
+    options.dataDir = folder.path().string();
+}
+
 ScenarioTest::~ScenarioTest() {
     run_.reset();
 }
 
 void ScenarioTest::StartArea(const scenes::AreaData& area) {
-    app::Options options;
-    options.mode = app::Mode::Headless;
-    options.seed = 7;
-    options.dataDir = folder.path().string();
     std::ostringstream err;
     run_ = app::ProtocolRun::Open(options, err, {&clock, area});
     ASSERT_NE(run_, nullptr) << err.str();

@@ -18,7 +18,7 @@ namespace scenario {
 
 class ScenarioTest : public ::testing::Test {
   protected:
-    ScenarioTest() = default;
+    ScenarioTest();
     ~ScenarioTest() override;
 
     // Starts the game on the given area (the shipped first area when not called) and plays two
@@ -44,6 +44,9 @@ class ScenarioTest : public ::testing::Test {
     testing_support::LogCapture log;
     testing_support::TempFolder folder;
     platform::ManualClock clock{platform::DateTime(2026, 12, 23, 12, 0, 0)};
+    // The command line of the run: headless, seed 7, the test's own data folder. A test may change
+    // it before it starts the game.
+    app::Options options;
 
   private:
     std::unique_ptr<app::ProtocolRun> run_;

@@ -60,8 +60,8 @@ std::vector<int> OpenSpots(const Playfield& field) {
     return open;
 }
 
-game::TQ_AdController& AddBoosts(Playfield& field) {
-    return *field.world.CreateObject("Boosts")->AddComponent<game::TQ_AdController>();
+game::TQ_AdController& Boosts(Playfield& field) {
+    return *field.boosts;
 }
 
 TEST(SaveRestore, TheSpotsOfASaveComeBackOpenWithTheirCarsCratesAndRacers) {
@@ -191,14 +191,14 @@ TEST(SaveRestore, TheFullRestoreMovesTheSpeedUpAndTheFreeSpinByTheTimeSinceTheSa
     };
     for (const auto& c : cases) {
         Playfield field;
-        game::TQ_AdController& boosts = AddBoosts(field);
+        game::TQ_AdController& boosts = Boosts(field);
         GameData record;
         record.timeString = JsonDateTime(Now().AddSeconds(-c.ageSeconds)).ToJsonText();
         record.hypermodeDurationLeft = 250;
         record.freeSpinCooldown = 1000;
         record.freeCarAdCooldown = 40;
         Restore(record);
-        EXPECT_FLOAT_EQ(boosts.currHypermodeDuration, c.hypermodeLeft) << c.ageSeconds;
+        EXPECT_FLOAT_EQ(boosts.currHypermodeDuration(), c.hypermodeLeft) << c.ageSeconds;
         EXPECT_FLOAT_EQ(field.gc->FreeSpinCooldown(), c.freeSpin) << c.ageSeconds;
         EXPECT_FLOAT_EQ(boosts.CurrFreeCarCooldown(), 40) << "the time-only restore adds the time away";
         EXPECT_EQ(field.gc->PrevTime(), Now().AddSeconds(-c.ageSeconds));
@@ -207,11 +207,11 @@ TEST(SaveRestore, TheFullRestoreMovesTheSpeedUpAndTheFreeSpinByTheTimeSinceTheSa
 
 TEST(SaveRestore, ASaveWithoutATimeStampCountsAsMadeJustNow) {
     Playfield field;
-    game::TQ_AdController& boosts = AddBoosts(field);
+    game::TQ_AdController& boosts = Boosts(field);
     GameData record;
     record.hypermodeDurationLeft = 250;
     Restore(record);
-    EXPECT_FLOAT_EQ(boosts.currHypermodeDuration, 250);
+    EXPECT_FLOAT_EQ(boosts.currHypermodeDuration(), 250);
     EXPECT_EQ(field.gc->PrevTime(), Now());
 }
 
@@ -229,13 +229,13 @@ TEST(SaveRestore, TheTimeOnlyRestoreTakesTheTimeAwayWhicheverWayTheClockMoved) {
     };
     for (const auto& c : cases) {
         Playfield field;
-        game::TQ_AdController& boosts = AddBoosts(field);
+        game::TQ_AdController& boosts = Boosts(field);
         GameData record;
         record.timeString = JsonDateTime(Now().AddSeconds(-c.ageSeconds)).ToJsonText();
         record.hypermodeDurationLeft = 250;
         record.freeCarAdCooldown = c.freeCarCooldown;
         record.LoadOnlyTime();
-        EXPECT_FLOAT_EQ(boosts.currHypermodeDuration, c.hypermodeLeft) << c.ageSeconds;
+        EXPECT_FLOAT_EQ(boosts.currHypermodeDuration(), c.hypermodeLeft) << c.ageSeconds;
         EXPECT_FLOAT_EQ(boosts.CurrFreeCarCooldown(), c.expectedCooldown) << c.ageSeconds;
     }
 }
