@@ -1,6 +1,8 @@
 // A game played through the protocol, closed and started again from its save files: everything the
 // player had comes back, the money still counting up is in the balance, and the racers rejoin the
 // track.
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "game/core/game_controller.h"
@@ -34,19 +36,31 @@ class SaveRestart : public ScenarioTest {
     // A game a few minutes in: merged cars, a racer, a second level with its extra spot and track
     // place, a crate still wrapped and a purchase still being paid for.
     void PlayAWhile() {
-        for (const char* line : {"tap buy",    "tap buy",
-                                 "tap buy",    "tap buy",
-                                 "seconds 1",  "drag spot:0 spot:1",
-                                 "seconds 1",  "drag spot:2 spot:3",
-                                 "seconds 1",  "drag spot:1 spot:3",
-                                 "seconds 1",  "drag spot:3 start",
-                                 "seconds 60", "tap buy",
-                                 "tap buy",    "tap buy",
-                                 "seconds 1",  "drag spot:0 spot:1",
-                                 "seconds 1",  "tap buy",
-                                 "seconds 1",  "drag spot:0 spot:2",
-                                 "seconds 1",  "tap buy"})
-            Run(line);
+        std::istringstream script(R"(tap buy
+tap buy
+tap buy
+tap buy
+seconds 1
+drag spot:0 spot:1
+seconds 1
+drag spot:2 spot:3
+seconds 1
+drag spot:1 spot:3
+seconds 1
+drag spot:3 start
+seconds 60
+tap buy
+tap buy
+tap buy
+seconds 1
+drag spot:0 spot:1
+seconds 1
+tap buy
+seconds 1
+drag spot:0 spot:2
+seconds 1
+tap buy)");
+        for (std::string line; std::getline(script, line);) Run(line);
         // Crates drop in with the random rewards; until then the bought car is wrapped as one.
         game::ParkingController::Instance->GetParkingSpotById(0)->CurrCar()->EnableAsCrate();
         Run("frames 1");
