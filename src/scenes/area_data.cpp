@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "game/infra/resources.h"
 
 namespace scenes {
 namespace {
@@ -314,8 +315,7 @@ AreaLoadResult LoadAreaFile(const std::filesystem::path& file) {
 }
 
 std::filesystem::path AssetsFolder() {
-    if (const char* env = std::getenv("CARMERGE_ASSETS"); env && *env) return env;
-    return CARMERGE_ASSETS_DIR;
+    return game::ResourcesFolder();
 }
 
 }  // namespace scenes

@@ -3,8 +3,8 @@
 // them over whatever the test has installed already (its preferences and clock stay). Tests
 // assert on what the game sent: reports, notifications, vibrations, SDK calls, stat reports. The
 // device is offline until the test says otherwise.
-#include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -92,11 +92,8 @@ class StatReports {
 
   private:
     static std::string Name(game::StatOptions stat) {
-        static const char* const names[] = {"CarMerged",       "CarBought",   "LapDriven",
-                                            "CarSpedUp",       "CrateOpened", "CarUnlockedOfLevel",
-                                            "CarMergedOfLevel"};
-        auto index = static_cast<size_t>(stat);
-        return index < std::size(names) ? names[index] : "Stat" + std::to_string(index);
+        std::string_view name = game::StatOptionsName(stat);
+        return name.empty() ? "Stat" + std::to_string(static_cast<int>(stat)) : std::string(name);
     }
     engine::Connection connection_ = game::DailyChallengeManager::StatUpdated().Subscribe(
         [this](game::StatOptions stat, double value, int second) {

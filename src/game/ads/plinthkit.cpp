@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "game/ads/cohorts.h"
 #include "game/ads/sdk_manager.h"
 #include "game/infra/device.h"
 #include "platform/analytics.h"
@@ -25,6 +26,10 @@ void Plinthkit::ShowInterstitial(int position, std::function<void()> onComplete)
 
 bool Plinthkit::IsRewardedVideoAvailable() {
     return SDKManager::Instance && SDKManager::Instance->CheckVideoIsReady();
+}
+
+bool Plinthkit::IsPlayerPartOfCohort(const std::string& cohortToCheck) {
+    return Cohorts::IsOn(cohortToCheck);
 }
 
 void Plinthkit::TrackAttributionEvent(const std::string& eventName) {

@@ -15,7 +15,8 @@ class Plinthkit {
     static void ShowInterstitial(int position, std::function<void()> onComplete);
     static bool IsRewardedVideoAvailable();
 
-    static bool IsPlayerPartOfCohort(const std::string& /*cohortToCheck*/) { return false; }
+    // No one is in a test cohort, unless its cohort has been switched on (cohorts.h).
+    static bool IsPlayerPartOfCohort(const std::string& cohortToCheck);
     static void ShowBanner(std::function<void(float)> /*onBannerDisplayed*/) {}
     static void SetInterstitialAdsDisplayConditions(int /*delayInSecondsBeforeFirstInterstitialAd*/,
                                                     int /*delayInSecondsBetweenInterstitialAds*/,
