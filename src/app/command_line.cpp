@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "game/ads/cohorts.h"
+
 namespace app {
 namespace {
 
@@ -24,7 +26,9 @@ std::string UsageText() {
            "  carmerge --help\n"
            "every mode also takes:\n"
            "  --ads demo|none                  the ad network: our demo adverts, or none (no videos)\n"
-           "  --network auto|online|offline    the internet as the game sees it (auto: the machine's)\n";
+           "  --network auto|online|offline    the internet as the game sees it (auto: the machine's)\n"
+           "  --cohort NAME                    be in the test cohort TimelyChallenges (the daily\n"
+           "                                   challenges) or PushNotifications; may be given twice\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -58,6 +62,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder");
         } else if (arg == "--script") {
             if (!value(o.scriptFile) || o.scriptFile.empty()) return fail("--script needs a file");
+        } else if (arg == "--cohort") {
+            if (!value(text) || !game::Cohorts::IsKnown(text))
+                return fail("--cohort needs TimelyChallenges or PushNotifications");
+            o.cohorts.push_back(text);
         } else if (arg == "--screenshot") {
             if (!value(o.screenshotFile) || o.screenshotFile.empty())
                 return fail("--screenshot needs a file");

@@ -20,6 +20,8 @@ struct Options {
     // Empty when not given: the preference, else the default.
     std::string ads;      // the ad network: "demo" or "none"
     std::string network;  // internet reachability: "auto" (the machine's), "online" or "offline"
+    // Test cohorts switched on for this run (--cohort NAME, any number of times).
+    std::vector<std::string> cohorts;
 };
 
 struct ParseResult {

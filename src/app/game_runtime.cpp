@@ -3,6 +3,7 @@
 #include "app/render/sprite_textures.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "game/ads/cohorts.h"
 #include "platform/data_folder.h"
 #include "platform/demo_ad_network.h"
 #include "platform/report_file.h"
@@ -70,6 +71,8 @@ std::unique_ptr<GameRuntime> GameRuntime::Create(const Options& options, std::st
                              .adNetwork = runtime->adNetwork_.get(),
                              .analytics = runtime->reports_.get(),
                              .reachability = runtime->reachability_.get()});
+    // Before anything asks whether the player is in a cohort.
+    for (const std::string& cohort : options.cohorts) game::Cohorts::SwitchOn(cohort);
     runtime->seed_ = options.seed.value_or(engine::Random::EntropySeed());
     engine::Random::Shared().Seed(runtime->seed_);
     runtime->world_ = std::make_unique<engine::World>();

@@ -8,6 +8,7 @@
 #include "scenes/builder_kit.h"
 #include "scenes/camera_builder.h"
 #include "scenes/car_template_builder.h"
+#include "scenes/daily_challenge_builder.h"
 #include "scenes/game_controller_builder.h"
 #include "scenes/hud_builder.h"
 #include "scenes/notice_builder.h"
@@ -32,6 +33,7 @@ constexpr SceneBuilderStep kAreaSceneSteps[] = {
     BuildCarTemplate,      // needs the controller and the pools
     BuildHud,              // needs the controller
     BuildSpeedUpControls,  // needs the HUD
+    BuildDailyChallenges,  // needs the HUD
     BuildNotice,           //
     BuildSaveStore,        // last: it puts the saved game back into every piece above
 };

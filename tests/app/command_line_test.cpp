@@ -42,6 +42,13 @@ TEST(CommandLine, TheAdNetworkAndTheInternetMayBeChosenInEveryMode) {
     EXPECT_EQ(unset.options.network, "");
 }
 
+TEST(CommandLine, CohortsAreSwitchedOnByName) {
+    auto r = ParseCommandLine({"headless", "--cohort", "TimelyChallenges", "--cohort", "PushNotifications"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(r.options.cohorts, (std::vector<std::string>{"TimelyChallenges", "PushNotifications"}));
+    EXPECT_TRUE(ParseCommandLine({}).options.cohorts.empty()) << "no one is in a cohort unless asked";
+}
+
 TEST(CommandLine, BadArgumentsAreNamed) {
     struct Case {
         std::vector<std::string> args;
@@ -54,7 +61,9 @@ TEST(CommandLine, BadArgumentsAreNamed) {
           Case{{"--data-dir"}, "--data-dir needs a folder"}, Case{{"--fly"}, "unknown argument: --fly"},
           Case{{"--seed", "1", "headless"}, "unknown argument: headless"},
           Case{{"--ads", "real"}, "--ads needs demo or none"}, Case{{"--ads"}, "--ads needs demo or none"},
-          Case{{"--network", "yes"}, "--network needs auto, online or offline"}}) {
+          Case{{"--network", "yes"}, "--network needs auto, online or offline"},
+          Case{{"--cohort"}, "--cohort needs TimelyChallenges or PushNotifications"},
+          Case{{"--cohort", "timelychallenges"}, "--cohort needs TimelyChallenges or PushNotifications"}}) {
         EXPECT_EQ(ParseCommandLine(c.args).error, c.error) << c.args.front();
     }
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The daily challenges as a test wants them: the cohort switched on (or left off), a fresh engine,
-// the test's own configuration, and preferences, a manual clock and a data folder of their own.
-// Everything goes back as it was when the sandbox goes: the engine forgets its state and
-// registries, the shipped configuration is read again on its next use, the run's cohorts are off.
+// the test's own configuration, and, in a sandbox, preferences, a clock and a data folder of their
+// own; fakes of the kinds the engine reads and pays through; configurations in a line.
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,15 +20,34 @@
 
 namespace testing_support {
 
+// The challenges as a fresh start of the app finds them, with their cohort switched on or off;
+// put back so when it goes: the engine forgets its state and registries, the shipped configuration
+// is read again on its next use, the run's cohorts are off.
+class ChallengeSwitch {
+  public:
+    explicit ChallengeSwitch(bool cohortOn = true) {
+        Clean();
+        if (cohortOn) game::Cohorts::SwitchOn(game::Cohorts::kTimelyChallenges);
+    }
+    ~ChallengeSwitch() { Clean(); }
+    ChallengeSwitch(const ChallengeSwitch&) = delete;
+    ChallengeSwitch& operator=(const ChallengeSwitch&) = delete;
+
+  private:
+    static void Clean() {
+        game::DailyChallengeManager::Reset();
+        game::ChallengeData::Forget();
+        game::Cohorts::SwitchOffAll();
+        game::challenges::DataController::fileSystem = nullptr;
+    }
+};
+
+// The switch, and preferences, a manual clock and a data folder of the challenges' own.
 class ChallengeSandbox {
   public:
     explicit ChallengeSandbox(bool cohortOn = true,
                               platform::DateTime start = platform::DateTime(2026, 12, 23, 12, 0, 0))
-        : clock(start) {
-        Clean();
-        if (cohortOn) game::Cohorts::SwitchOn(game::Cohorts::kTimelyChallenges);
-    }
-    ~ChallengeSandbox() { Clean(); }
+        : clock(start), switch_(cohortOn) {}
     ChallengeSandbox(const ChallengeSandbox&) = delete;
     ChallengeSandbox& operator=(const ChallengeSandbox&) = delete;
 
@@ -42,15 +60,9 @@ class ChallengeSandbox {
     platform::ManualClock clock;
 
   private:
-    static void Clean() {
-        game::DailyChallengeManager::Reset();
-        game::ChallengeData::Forget();
-        game::Cohorts::SwitchOffAll();
-        game::challenges::DataController::fileSystem = nullptr;
-    }
-
     game::Device::Scope scope_{
         game::DeviceServices{.preferences = &preferences, .clock = &clock, .dataFolder = folder.path()}};
+    ChallengeSwitch switch_;
 };
 
 // A custom value of any name whose value the test sets.

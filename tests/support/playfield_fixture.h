@@ -105,6 +105,10 @@ class Playfield {
     std::string Notice() const;
     int SoundCount(const std::string& name) const;
     engine::RecordingAudioBackend& sounds() const { return *sounds_; }
+    // ---- the device ----
+    platform::ManualClock& clock() const { return *clock_; }
+    const std::filesystem::path& dataFolder() const { return folder_.path(); }
+
     // ---- held for tests ----
     PlayfieldOptions options;
 

@@ -226,4 +226,40 @@ void PaintIconClock(Painter& p) {
     Shine(p, g, 30, 26, 8, 4);
 }
 
+void PaintIconReroll(Painter& p) {
+    Grid g(p);
+    // Two arrows chasing each other round a circle: swap for another.
+    const Color blue = Hex(0x4FB8FF);
+    for (float turn : {0.0f, kPi}) {
+        Polyline arc = Arc(g(48, 48), g(27), turn + kPi * 0.15f, turn + kPi * 0.85f);
+        Point end = arc.back();
+        float a = turn + kPi * 0.85f;
+        Point along{-std::sin(a), std::cos(a)};  // the way the arc runs at its end
+        Point out{std::cos(a), std::sin(a)};
+        Polyline head = RoundedPolygon({end + along * g(16), end + out * g(13), end - out * g(13)}, g(2));
+        p.Stroke(arc, false, g(20), kInk);
+        p.StrokePath(Path(head), g(7), kInk);
+        p.Stroke(arc, false, g(11), blue);
+        p.Fill(Path(head), blue);
+    }
+    p.Stroke(Arc(g(48, 48), g(29), kPi * 1.2f, kPi * 1.55f), false, g(3), Color{1, 1, 1, 0.6f});
+}
+
+void PaintIconCrate(Painter& p) {
+    Grid g(p);
+    // A wooden crate seen from the front: planks in a frame with a brace.
+    Path box(RoundedRect(g(12), g(16), g(72), g(68), g(6)));
+    p.DropShadow(box, 0, g(3), g(4), Color{0, 0, 0, 0.3f});
+    Inked(p, box, Vertical(g, 16, 84, Hex(0xE2AE68), Hex(0xB8783A)), g(6));
+    {
+        ClipScope clip(p, box);
+        for (float y : {33.0f, 50.0f, 67.0f})
+            p.Stroke(g.Poly({{12, y}, {84, y}}), false, g(2.5f), Color{0.3f, 0.15f, 0.04f, 0.5f});
+        p.Stroke(g.Poly({{22, 74}, {74, 26}}), false, g(11), Hex(0x8A5426));
+        p.Stroke(g.Poly({{22, 74}, {74, 26}}), false, g(6), Hex(0xC98A47));
+    }
+    p.StrokePath(Path(RoundedRect(g(20), g(24), g(56), g(52), g(3))), g(4), Hex(0x8A5426));
+    Shine(p, g, 28, 24, 8, 3, -0.1f);
+}
+
 }  // namespace app::art

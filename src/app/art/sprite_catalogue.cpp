@@ -76,6 +76,7 @@ class Catalogue {
         Add(kPanel, 320, 320, "popup panel", PaintPanel, 0.5f, 64);
         Add(kNoticeBg, 400, 88, "short notice background", PaintNoticeBg, 0.5f, 44);
         Add(kCurrencyBg, 280, 80, "balance background", PaintCurrencyBg, 0.5f, 40);
+        Add(kCard, 160, 120, "card of a list row", PaintCard, 0.5f, 36);
         Add(kIconCoin, 96, 96, "coin icon", PaintIconCoin);
         Add(kIconShop, 96, 96, "shop icon", PaintIconShop);
         Add(kIconSell, 96, 96, "sell icon", PaintIconSell);
@@ -88,6 +89,8 @@ class Catalogue {
         Add(kIconClose, 96, 96, "close icon", PaintIconClose);
         Add(kIconTrophy, 96, 96, "trophy icon", PaintIconTrophy);
         Add(kIconClock, 96, 96, "clock icon", PaintIconClock);
+        Add(kIconReroll, 96, 96, "reroll icon", PaintIconReroll);
+        Add(kIconCrate, 96, 96, "crate icon", PaintIconCrate);
         Add(kStar, 48, 48, "star particle", PaintStarParticle);
         Add(kOrb, 48, 48, "experience orb", PaintOrb);
         Add(kConfetti, 16, 24, "confetti strip", PaintConfetti);

@@ -67,7 +67,8 @@ inline constexpr std::string_view kBarFill = "bar_fill";            // glossy fi
 inline constexpr std::string_view kPanel = "panel";                 // popup panel
 inline constexpr std::string_view kNoticeBg = "notice_bg";          // dark pill behind a short notice
 inline constexpr std::string_view kCurrencyBg =
-    "currency_bg";  // pill behind the balance, with room for the coin
+    "currency_bg";                                 // pill behind the balance, with room for the coin
+inline constexpr std::string_view kCard = "card";  // light card on a panel: a row of a list
 // Icons (square, outlined so they read on any background)
 inline constexpr std::string_view kIconCoin = "icon_coin";    // gold coin: the currency
 inline constexpr std::string_view kIconShop = "icon_shop";    // shop cart
@@ -82,6 +83,8 @@ inline constexpr std::string_view kIconSettings = "icon_settings";  // gear
 inline constexpr std::string_view kIconClose = "icon_close";        // cross in a red disc
 inline constexpr std::string_view kIconTrophy = "icon_trophy";      // trophy: challenges
 inline constexpr std::string_view kIconClock = "icon_clock";        // clock: time away, cooldowns
+inline constexpr std::string_view kIconReroll = "icon_reroll";      // two chasing arrows: swap for another
+inline constexpr std::string_view kIconCrate = "icon_crate";        // wooden crate: crates as a reward
 // Particles (white or pale ones are meant to be tinted)
 inline constexpr std::string_view kStar = "star";          // golden star
 inline constexpr std::string_view kOrb = "orb";            // experience orb flying to the level bar

@@ -34,6 +34,7 @@ void PaintBarFill(Painter& p);
 void PaintPanel(Painter& p);
 void PaintNoticeBg(Painter& p);
 void PaintCurrencyBg(Painter& p);
+void PaintCard(Painter& p);
 // Icons (icon_art.cpp)
 void PaintIconCoin(Painter& p);
 void PaintIconShop(Painter& p);
@@ -47,6 +48,8 @@ void PaintIconSettings(Painter& p);
 void PaintIconClose(Painter& p);
 void PaintIconTrophy(Painter& p);
 void PaintIconClock(Painter& p);
+void PaintIconReroll(Painter& p);
+void PaintIconCrate(Painter& p);
 // Particles (effect_art.cpp)
 void PaintStarParticle(Painter& p);
 void PaintOrb(Painter& p);

@@ -102,4 +102,12 @@ void PaintCurrencyBg(Painter& p) {
     p.StrokePath(pill, 2, Color{1, 1, 1, 0.2f});
 }
 
+void PaintCard(Painter& p) {
+    // A light card on the panel, for a row of a list.
+    Path card(RoundedRect(4, 4, W(p) - 8, H(p) - 12, 24));
+    p.DropShadow(card, 0, 4, 5, Color{0.35f, 0.25f, 0.1f, 0.3f});
+    p.Fill(card, Paint::Linear({0, 4}, {0, H(p) - 8}, Hex(0xFFFFFF), Hex(0xF4ECDD)));
+    p.StrokePath(card, 3, Hex(0xD9C7A6));
+}
+
 }  // namespace app::art

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/automation/command_result.h"
 #include "engine/core/log.h"
 #include "engine/loop/headless_loop.h"
 
@@ -17,17 +18,6 @@ class Clock;
 }
 
 namespace app {
-
-// What a command answers: one line of text, or an error that starts with "error:".
-struct CommandResult {
-    std::string text;
-    bool error = false;
-
-    static CommandResult Ok(std::string text = "ok") { return {std::move(text), false}; }
-    static CommandResult Error(std::string message) { return {"error: " + std::move(message), true}; }
-};
-
-using CommandArgs = std::vector<std::string>;
 
 class AutomationSession {
   public:

@@ -20,6 +20,8 @@ GameCommands::GameCommands(AutomationSession& session, std::function<bool()> scr
         if (!a.empty()) return CommandResult::Error("state takes no arguments");
         return CommandResult::Ok(StateJson());
     });
+    for (SectionCommand& command : sections_.Commands())
+        session.AddCommand(command.name, std::move(command.usage), std::move(command.run));
 }
 
 CommandResult GameCommands::PressMissed(const std::string& target) const {

@@ -2,11 +2,13 @@
 // One feature's part of the automation protocol: its keys in `state` and the `tap` and `drag`
 // targets it knows. Each feature writes one section in a file of its own under sections/ and
 // lists it once in sections/section_list.h; nothing else of the protocol names its controllers.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "app/automation/command_result.h"
 #include "app/automation/state_writer.h"
 
 namespace engine {
@@ -36,6 +38,13 @@ struct Resolved {
     static Resolved Refused(std::string why) { return {nullptr, std::move(why)}; }
 };
 
+// A command of a feature's own ("challenges"), added to the session beside tap, drag and state.
+struct SectionCommand {
+    std::string name;
+    std::string usage;  // shown by "help"
+    std::function<CommandResult(const CommandArgs&)> run;
+};
+
 class ProtocolSection {
   public:
     virtual ~ProtocolSection() = default;
@@ -57,6 +66,9 @@ class ProtocolSection {
     virtual engine::GameObject* PopupButton(std::string_view /*popup*/, std::string_view /*button*/) const {
         return nullptr;
     }
+
+    // The feature's own commands.
+    virtual std::vector<SectionCommand> Commands() const { return {}; }
 };
 
 // What a section may use: the world it plays in and the other sections (for popup buttons).

@@ -73,6 +73,13 @@ engine::GameObject* ProtocolSections::PopupButton(std::string_view popup, std::s
     return nullptr;
 }
 
+std::vector<SectionCommand> ProtocolSections::Commands() const {
+    std::vector<SectionCommand> commands;
+    for (const auto& section : sections_)
+        for (SectionCommand& command : section->Commands()) commands.push_back(std::move(command));
+    return commands;
+}
+
 std::vector<std::string> ProtocolSections::TargetNames() const {
     std::vector<std::string> names;
     for (const Claim& claim : claims_) names.push_back(claim.name);

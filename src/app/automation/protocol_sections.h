@@ -31,6 +31,8 @@ class ProtocolSections {
     engine::GameObject* PopupButton(std::string_view popup, std::string_view button) const;
     // Every claimed target, in the order claimed ("buy", "spot:I" …).
     std::vector<std::string> TargetNames() const;
+    // Every section's own commands, in the sections' order.
+    std::vector<SectionCommand> Commands() const;
 
   private:
     struct Claim {

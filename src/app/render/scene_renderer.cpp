@@ -190,7 +190,7 @@ void SceneRenderer::DrawPicture(const engine::DrawItem& item, const Picture& pic
                 Rect source{sx[col], sy[row + 1], sx[col + 1] - sx[col], sy[row] - sy[row + 1]};
                 if (local.width <= 0 || local.height <= 0 || source.width <= 0 || source.height <= 0)
                     continue;
-                DrawQuad(picture, local, source, m, item.color);
+                DrawQuad(picture, local, source, m, item.color, Snap::Edges);
             }
         return;
     }
@@ -205,7 +205,8 @@ void SceneRenderer::DrawPicture(const engine::DrawItem& item, const Picture& pic
     for (float y = 0; y < r.height - 1e-5f; y += tileH)
         for (float x = 0; x < r.width - 1e-5f; x += tileW) {
             float w = std::min(tileW, r.width - x), h = std::min(tileH, r.height - y);
-            DrawQuad(picture, {r.x + x, r.y + y, w, h}, {0, ph - h * ppu, w * ppu, h * ppu}, m, item.color);
+            DrawQuad(picture, {r.x + x, r.y + y, w, h}, {0, ph - h * ppu, w * ppu, h * ppu}, m, item.color,
+                     Snap::Edges);
         }
 }
 
@@ -220,11 +221,11 @@ void SceneRenderer::DrawText(const engine::DrawItem& item, const Affine& toPixel
                static_cast<float>(set->width) / sx, static_cast<float>(set->height) / sy};
     Picture picture{set->texture, set->width, set->height};
     DrawQuad(picture, local, {0, 0, static_cast<float>(set->width), static_cast<float>(set->height)},
-             toPixels, item.color, true);
+             toPixels, item.color, Snap::Corner);
 }
 
 void SceneRenderer::DrawQuad(const Picture& picture, Rect local, Rect source, const Affine& m, Color color,
-                             bool snapToPixels) {
+                             Snap snap) {
     // Where the picture's top-left, top-right and bottom-left corners land.
     Vec2 p0 = Apply(m, {local.x, local.y + local.height});
     Vec2 p1 = Apply(m, {local.x + local.width, local.y + local.height});
@@ -257,9 +258,16 @@ void SceneRenderer::DrawQuad(const Picture& picture, Rect local, Rect source, co
         SDL_FRect dst{centre.x - lu / 2, centre.y - lv / 2, lu, lv};
         SDL_RendererFlip flip = cross < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
         if (std::abs(angle) < 1e-3 && flip == SDL_FLIP_NONE) {
-            if (snapToPixels) {
+            if (snap == Snap::Corner) {
                 dst.x = std::round(dst.x);
                 dst.y = std::round(dst.y);
+            } else if (snap == Snap::Edges) {
+                const float right = std::round(dst.x + dst.w), bottom = std::round(dst.y + dst.h);
+                dst.x = std::round(dst.x);
+                dst.y = std::round(dst.y);
+                dst.w = right - dst.x;
+                dst.h = bottom - dst.y;
+                if (dst.w <= 0 || dst.h <= 0) return;
             }
             SDL_RenderCopyF(renderer_, picture.texture, &src, &dst);
         } else {

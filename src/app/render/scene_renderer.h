@@ -56,8 +56,12 @@ class SceneRenderer {
     void DrawTrail(const engine::DrawItem& item, const engine::Affine& worldToPixels,
                    const engine::DrawList& list);
     // One textured quad: `local` in the item's units, `source` in picture pixels (y down).
+    // `snapToPixels` puts its corner on a whole pixel; `shareEdges` puts all four edges on whole
+    // pixels, so that quads laid edge to edge (the pieces of a sliced or tiled picture) leave no
+    // gap and do not overlap.
+    enum class Snap { None, Corner, Edges };
     void DrawQuad(const Picture& picture, engine::Rect local, engine::Rect source,
-                  const engine::Affine& toPixels, engine::Color color, bool snapToPixels = false);
+                  const engine::Affine& toPixels, engine::Color color, Snap snap = Snap::None);
 
     SDL_Renderer* renderer_;
     engine::DrawList prepared_;

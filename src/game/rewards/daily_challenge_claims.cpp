@@ -22,7 +22,7 @@ ActiveChallenge* SlotAt(ChallengeSaveData& data, int challengeID) {
 void DailyChallengeManager::CollectDailyChallenge(int challengeID) {
     ChallengeSaveData* data = GetSaveData();
     if (!state().challengesActive || !data) return;
-    Guarded("CollectDailyChallenge", [data, challengeID] {
+    GuardChallengeCall("CollectDailyChallenge", [data, challengeID] {
         ActiveChallenge* slot = SlotAt(*data, challengeID);
         if (!slot || !slot->completed || slot->collected) return;
         engine::Log::Info("Collecting reward for challenge:" + slot->challenge.challengeName);
@@ -44,7 +44,7 @@ void DailyChallengeManager::CollectDailyChallenge(int challengeID) {
 }
 
 void DailyChallengeManager::GrantReward(const std::string& customRewardType, double rewardAmount) {
-    Guarded("GrantReward", [&] { PayReward(customRewardType, rewardAmount); });
+    GuardChallengeCall("GrantReward", [&] { PayReward(customRewardType, rewardAmount); });
 }
 
 void DailyChallengeManager::PayReward(const std::string& customRewardType, double rewardAmount) {
@@ -108,7 +108,7 @@ void DailyChallengeManager::SetChallengeTimeout(ActiveChallenge& slot) {
 void DailyChallengeManager::ReRollChallenge(int challengeID) {
     ChallengeSaveData* data = GetSaveData();
     if (!state().challengesActive || !data) return;
-    Guarded("ReRollChallenge", [data, challengeID] {
+    GuardChallengeCall("ReRollChallenge", [data, challengeID] {
         engine::Log::Info("Attempting to reroll challenge " + std::to_string(challengeID) +
                           " rerolls available:" + std::to_string(data->reRollsRemaining));
         ActiveChallenge* slot = SlotAt(*data, challengeID);

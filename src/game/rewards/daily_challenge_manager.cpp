@@ -80,21 +80,12 @@ ChallengeSaveData* DailyChallengeManager::GetSaveData() {
     return s.challengeSaveData ? &*s.challengeSaveData : nullptr;
 }
 
-void DailyChallengeManager::Guarded(const char* operation, const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const std::exception& error) {
-        engine::Log::Error(std::string("Daily challenges: ") + operation +
-                           " stopped by an error: " + error.what());
-    }
-}
-
 // ---- start-up and saving ----
 
 void DailyChallengeManager::InitializeDailyChallengeManager() {
     State& s = state();
     if (s.initialized || !s.challengesActive) return;
-    Guarded("InitializeDailyChallengeManager", [&s] {
+    GuardChallengeCall("InitializeDailyChallengeManager", [&s] {
         LoadChallenges();
         Device::Preferences().SetInt(firstLaunchKey, 1);
         s.initialized = true;
@@ -162,7 +153,7 @@ void DailyChallengeManager::SaveChallenges() {
 
 void DailyChallengeManager::SaveChallengeData() {
     if (!state().challengesActive) return;
-    Guarded("SaveChallengeData", [] { SaveChallenges(); });
+    GuardChallengeCall("SaveChallengeData", [] { SaveChallenges(); });
 }
 
 // ---- stat reports ----
@@ -171,7 +162,7 @@ void DailyChallengeManager::UpdateStat(StatOptions statName, double value, int s
     StatUpdated().Emit(statName, value, secondValue);
     State& s = state();
     if (!s.challengesActive || !s.initialized || !s.challengeSaveData) return;
-    Guarded("UpdateStat", [&] {
+    GuardChallengeCall("UpdateStat", [&] {
         RefreshSlots();
         const std::string_view stat = StatOptionsName(statName);
         ChallengeSaveData& data = *s.challengeSaveData;
@@ -207,7 +198,7 @@ engine::Connection DailyChallengeManager::AddOnChallengeCompleteListener(std::fu
 void DailyChallengeManager::UpdateDailyChallenges() {
     State& s = state();
     if (!s.challengesActive || !s.challengeSaveData) return;
-    Guarded("UpdateDailyChallenges", [] { RefreshSlots(); });
+    GuardChallengeCall("UpdateDailyChallenges", [] { RefreshSlots(); });
 }
 
 void DailyChallengeManager::RefreshSlots() {

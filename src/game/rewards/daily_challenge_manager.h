@@ -94,8 +94,6 @@ class DailyChallengeManager {
     static void RefreshSlots();
     static void PayReward(const std::string& customRewardType, double rewardAmount);
     static float ChallengeValue(const std::string& name);
-    // Runs an entry point's work; an error it raises is logged and ends it.
-    static void Guarded(const char* operation, const std::function<void()>& work);
 };
 
 }  // namespace game

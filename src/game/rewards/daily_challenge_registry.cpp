@@ -81,7 +81,7 @@ float DailyChallengeManager::ChallengeValue(const std::string& name) {
 
 float DailyChallengeManager::GetChallengeValueByName(const std::string& name) {
     float value = 0;
-    Guarded("GetChallengeValueByName", [&] { value = ChallengeValue(name); });
+    GuardChallengeCall("GetChallengeValueByName", [&] { value = ChallengeValue(name); });
     return value;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/scene_singleton.h"
+#include "game/ui/open_popups.h"
 
 namespace game {
 
@@ -39,9 +40,9 @@ class IdleEarningsPopupController : public engine::SceneSingleton<IdleEarningsPo
     bool watchedIdleAd = false;  // its doubler video was watched while it is open
 };
 
-// The names of the popups and panels open now, for tools; none of them can open yet.
+// The names of the popups and panels open now, for tools, topmost last.
 inline std::vector<std::string> OpenPopupNames() {
-    return {};
+    return OpenPopups::Names();
 }
 
 }  // namespace game

@@ -14,8 +14,11 @@
 #include "game/playfield/car.h"
 #include "game/playfield/parking_spot.h"
 #include "game/playfield/track_limit_indicator.h"
+#include "game/rewards/challenges/daily_challenge_prompt.h"
+#include "game/rewards/challenges/reward_custom_value.h"
 #include "scenes/area_data.h"
 #include "scenes/track_art_source.h"
+#include "support/challenge_sandbox.h"
 #include "support/playfield_fixture.h"
 
 namespace {
@@ -69,6 +72,26 @@ TEST(ScenePictures, EveryPictureTheShippedAreaNamesIsInTheArtCatalogue) {
     pictures.Add(car.giftWrappingShadow, "the crate's shadow");
 
     EXPECT_GT(pictures.names().size(), 2 * (30u + 4u) + 20u) << "the cars, and the field, HUD and effects";
+    for (const auto& [name, where] : pictures.names())
+        EXPECT_NE(app::art::FindSprite(name), nullptr) << "\"" << name << "\" on " << where;
+}
+
+TEST(ScenePictures, EveryPictureOfTheChallengePanelIsInTheArtCatalogue) {
+    testing_support::ChallengeSwitch on;  // the shipped challenges
+    scenes::AreaLoadResult shipped = scenes::LoadAreaFile(scenes::AssetsFolder() / "areas" / "main.json");
+    testing_support::Playfield field(shipped.area);
+    game::DailyChallengePrompt* prompt = game::DailyChallengePrompt::Instance;
+    ASSERT_NE(prompt, nullptr);
+    prompt->OpenPrompt();  // the rows are made on the first opening
+    field.loop.Frames(2);
+    ASSERT_FALSE(prompt->layouts.empty());
+
+    PictureList pictures;
+    for (const auto& object : field.world.objects()) pictures.AddObject(*object);
+    for (auto* kind : field.world.FindObjectsOfType<game::RewardCustomValue>())
+        pictures.Add(kind->rewardIcon, "the reward kind " + kind->Name());
+    for (const char* name : {"icon_trophy", "icon_reroll", "icon_crate", "icon_clock", "card", "panel"})
+        EXPECT_EQ(pictures.names().count(name), 1u) << name << " is shown by the panel";
     for (const auto& [name, where] : pictures.names())
         EXPECT_NE(app::art::FindSprite(name), nullptr) << "\"" << name << "\" on " << where;
 }

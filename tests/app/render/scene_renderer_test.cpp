@@ -99,6 +99,22 @@ TEST_F(SceneRendererTest, SlicedPicturesKeepTheirBordersAndTiledOnesRepeat) {
     }
 }
 
+TEST_F(SceneRendererTest, TheNinePiecesOfASlicedPictureMeetWithoutAGap) {
+    Put("white", Solid(12, 12, kWhite));
+    // Fractional place and size, so that the pieces' edges fall between pixels.
+    engine::SpriteRenderer* sliced = Sprite("white", {0.137f, 0.291f}, {3.373f, 2.419f});
+    sliced->drawMode = engine::SpriteDrawMode::Sliced;
+    sliced->sliceBorder = {4, 4, 4, 4};
+    sliced->pixelsPerUnit = 13.3f;
+    Draw();
+    // Every pixel a little inside the picture's outline is covered.
+    const float left = 0.137f - 3.373f / 2 + 0.1f, right = 0.137f + 3.373f / 2 - 0.1f;
+    const float bottom = 0.291f - 2.419f / 2 + 0.1f, top = 0.291f + 2.419f / 2 - 0.1f;
+    for (float y = bottom; y < top; y += 0.5f / kPixelsPerUnit)
+        for (float x = left; x < right; x += 0.5f / kPixelsPerUnit)
+            ASSERT_TRUE(Near(AtWorld(x, y), kWhite)) << "a gap at " << x << ", " << y;
+}
+
 TEST_F(SceneRendererTest, AnUnknownPictureShowsThePlaceholder) {
     Sprite("no_such_picture", {0, 0}, {2, 2});
     Draw();

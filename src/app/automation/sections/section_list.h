@@ -14,4 +14,5 @@
     SECTION(RaceTrack)                      \
     SECTION(ParkingSpots)                   \
     SECTION(Notices)                        \
-    SECTION(Save)
+    SECTION(Save)                           \
+    SECTION(DailyChallenges)
