@@ -2,8 +2,8 @@
 // The publisher's advertising kit as the game sees it. Rewarded videos, interstitials and the
 // availability question go to the SDK manager; an interstitial plays through the same path as a
 // rewarded video and its completion runs only when that answers yes. The rest of the kit is inert
-// here and gives fixed answers: no one is in a test cohort, no banner shows, no consent question
-// is ever answered.
+// here and gives fixed answers: no one is in a test cohort unless a tester switched it on, no
+// banner shows, no consent question is ever answered.
 #include <functional>
 #include <string>
 

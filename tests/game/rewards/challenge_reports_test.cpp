@@ -1,12 +1,15 @@
 // What the play sends the challenges, on the field the player sees: a purchase, a merge, a lap, a
 // tap on a racing car and a crate opened each advance the slot of their stat, and a merge the
-// slots of its levels.
+// slots of its levels. And what the scene's reward kinds pay.
 #include <gtest/gtest.h>
 
+#include "engine/ui/text.h"
+#include "game/ads/tq_ad_controller.h"
 #include "game/core/game_controller.h"
 #include "game/playfield/car.h"
 #include "game/playfield/parking_spot.h"
 #include "game/rewards/challenges/challenge_save_data.h"
+#include "game/rewards/challenges/reward_custom_value.h"
 #include "support/challenge_sandbox.h"
 #include "support/playfield_fixture.h"
 
@@ -76,6 +79,27 @@ TEST_F(ChallengeReports, ThePlayAdvancesTheSlotsOfItsStats) {
     field.Settle();
     ASSERT_TRUE(field.Tap(crate->gameObject()));
     EXPECT_EQ(Progress(StatOptions::CrateOpened), 1);
+}
+
+TEST_F(ChallengeReports, TheRewardKindsPayIntoTheBalanceTheSpeedUpAndTheCrates) {
+    auto* coins = field.world.FindObjectOfType<game::CurrencyReward>();
+    auto* speedUp = field.world.FindObjectOfType<game::FreeHypermodeReward>();
+    auto* crates = field.world.FindObjectOfType<game::MassCrateDropReward>();
+    ASSERT_TRUE(coins && speedUp && crates) << "the scene has every kind";
+    EXPECT_EQ(game::DailyChallengeManager::GetRewardValueByName("CurrencyReward"), coins) << "registered";
+
+    const game::Value before = field.gc->CurrCurrency();
+    coins->GrantReward(750);
+    EXPECT_EQ(field.gc->CurrCurrency(), before + game::Value(750)) << "straight into the balance";
+    EXPECT_EQ(field.gc->currency->text(), field.gc->CurrCurrency().ValueString());
+
+    ASSERT_NE(field.boosts, nullptr);
+    speedUp->GrantReward(120);
+    EXPECT_FLOAT_EQ(field.boosts->currHypermodeDuration(), 120) << "started for that long";
+    speedUp->GrantReward(30);
+    EXPECT_FLOAT_EQ(field.boosts->currHypermodeDuration(), 150) << "and extended";
+
+    crates->GrantReward(2.9);  // an area without crates drops none, and nothing breaks
 }
 
 }  // namespace
