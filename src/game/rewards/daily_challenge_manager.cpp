@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/ads/advertising.h"
+#include "game/ads/cohorts.h"
 #include "game/infra/device.h"
 #include "game/rewards/challenges/challenge_data.h"
 #include "game/rewards/challenges/challenge_data_controller.h"
@@ -53,7 +54,7 @@ DailyChallengeManager::State& DailyChallengeManager::state() {
     std::unique_ptr<State>& held = Held();
     if (!held) {
         held = std::make_unique<State>();
-        held->challengesActive = Plinthkit::IsPlayerPartOfCohort(kCohort);
+        held->challengesActive = Plinthkit::IsPlayerPartOfCohort(Cohorts::kTimelyChallenges);
     }
     return *held;
 }

@@ -30,7 +30,6 @@ struct VariableData;
 class DailyChallengeManager {
   public:
     static constexpr const char* firstLaunchKey = "DailyChallengeFirstLaunchKey";
-    static constexpr const char* kCohort = "TimelyChallenges";
 
     static void InitializeDailyChallengeManager();
     // The state; null before it has been created or loaded.

@@ -11,6 +11,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/ads/advertising.h"
+#include "game/ads/cohorts.h"
 #include "game/rewards/challenges/challenge_error.h"
 #include "game/rewards/challenges/challenge_save_data.h"
 #include "game/rewards/challenges/daily_challenge_layout.h"
@@ -30,7 +31,7 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 bool DailyChallengePrompt::InCohort() {
-    return Plinthkit::IsPlayerPartOfCohort(DailyChallengeManager::kCohort);
+    return Plinthkit::IsPlayerPartOfCohort(Cohorts::kTimelyChallenges);
 }
 
 void DailyChallengePrompt::Start() {
