@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/ads/cohorts.h"
+#include "game/rewards/challenges/challenge_data.h"
+#include "game/rewards/daily_challenge_manager.h"
 #include "platform/data_folder.h"
 #include "platform/demo_ad_network.h"
 #include "platform/report_file.h"
@@ -91,6 +93,11 @@ std::unique_ptr<GameRuntime> GameRuntime::Create(const Options& options, std::st
 GameRuntime::~GameRuntime() {
     Quit();
     world_.reset();  // the scene goes before the services it used
+    // What the game keeps for the whole run goes with it, so a run started after this one (a
+    // restart) begins as the app does.
+    game::DailyChallengeManager::Reset();
+    game::ChallengeData::Forget();
+    game::Cohorts::SwitchOffAll();
     deviceScope_.reset();
     if (preferences_) preferences_->Save();
 }

@@ -29,7 +29,8 @@ void DailyChallengeManager::CollectDailyChallenge(int challengeID) {
         // A reward kind that is missing stops the claim here, so the slot can still be claimed.
         PayReward(slot->challenge.dailyReward.generalRewardData.rewardType, slot->finalRewardValue);
         slot->collected = true;
-        if (ChallengeData::Instance().MainRewardActive()) {
+        // A state made while the main reward was off holds none to work towards.
+        if (ChallengeData::Instance().MainRewardActive() && data->mainRewardActive) {
             try {
                 GrantMainRewardProgress(*slot);
             } catch (...) {
