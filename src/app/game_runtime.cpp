@@ -4,7 +4,6 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/ads/cohorts.h"
-#include "game/rewards/challenges/challenge_data.h"
 #include "game/rewards/daily_challenge_manager.h"
 #include "platform/data_folder.h"
 #include "platform/demo_ad_network.h"
@@ -94,9 +93,8 @@ GameRuntime::~GameRuntime() {
     Quit();
     world_.reset();  // the scene goes before the services it used
     // What the game keeps for the whole run goes with it, so a run started after this one (a
-    // restart) begins as the app does.
+    // restart) begins as the app does: it reads the challenges from their file again.
     game::DailyChallengeManager::Reset();
-    game::ChallengeData::Forget();
     game::Cohorts::SwitchOffAll();
     deviceScope_.reset();
     if (preferences_) preferences_->Save();

@@ -5,11 +5,12 @@
 #include "engine/core/log.h"
 #include "game/debug/brisko_test.h"
 #include "game/persistence/data_controller.h"
+#include "game/rewards/daily_challenge_manager.h"
 
 namespace app {
 
 SaveCommands::SaveCommands(AutomationSession& session, Relaunch relaunch) : relaunch_(std::move(relaunch)) {
-    session.AddCommand("save", "save              write the area's save file now",
+    session.AddCommand("save", "save              write the area's save file (and the challenges') now",
                        [this](const CommandArgs& a) { return Save(a); });
     session.AddCommand("restart",
                        "restart [+S]      close the game, let S seconds pass, start it again from its files",
@@ -29,6 +30,9 @@ CommandResult SaveCommands::Save(const CommandArgs& args) {
             if (level == engine::LogLevel::Error) why = text;
         });
     if (!store->Save()) return CommandResult::Error(why.empty() ? "the save failed" : why);
+    // The daily challenges keep a file of their own.
+    if (!game::DailyChallengeManager::SaveChallengeData())
+        return CommandResult::Error(why.empty() ? "the challenges could not be saved" : why);
     return CommandResult::Ok();
 }
 

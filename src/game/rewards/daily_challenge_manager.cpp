@@ -142,19 +142,21 @@ void DailyChallengeManager::InitChallenges() {
     SaveChallenges();
 }
 
-void DailyChallengeManager::SaveChallenges() {
+bool DailyChallengeManager::SaveChallenges() {
     ChallengeSaveData* data = GetSaveData();
-    if (!data) return;
+    if (!data) return true;
     engine::Log::Info("Starting SaveChallenges! first challenge:" +
                       (data->activeChallenges.empty()
                            ? std::string()
                            : data->activeChallenges.front().challenge.challengeName));
-    challenges::DataController::Save(*data);
+    return challenges::DataController::Save(*data);
 }
 
-void DailyChallengeManager::SaveChallengeData() {
-    if (!state().challengesActive) return;
-    GuardChallengeCall("SaveChallengeData", [] { SaveChallenges(); });
+bool DailyChallengeManager::SaveChallengeData() {
+    if (!state().challengesActive) return true;
+    bool saved = false;
+    GuardChallengeCall("SaveChallengeData", [&saved] { saved = SaveChallenges(); });
+    return saved;
 }
 
 // ---- stat reports ----

@@ -34,7 +34,8 @@ class DailyChallengeManager {
     static void InitializeDailyChallengeManager();
     // The state; null before it has been created or loaded.
     static ChallengeSaveData* GetSaveData();
-    static void SaveChallengeData();
+    // False when the file could not be written (logged); true also when there is nothing to save.
+    static bool SaveChallengeData();
 
     // A stat report from the game. Listeners of StatUpdated hear every report, counted or not.
     static void UpdateStat(StatOptions statName, double value, int secondValue);
@@ -80,7 +81,7 @@ class DailyChallengeManager {
 
     static void LoadChallenges();
     static void InitChallenges();
-    static void SaveChallenges();
+    static bool SaveChallenges();
     static Challenge GetUnlockedChallenge(const std::vector<ActiveChallenge>& slots);
     static void GetNewChallenge(ActiveChallenge& slot);
     static double GetVariableValues(const VariableData& variableData);

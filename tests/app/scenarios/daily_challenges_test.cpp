@@ -54,7 +54,10 @@ game::ChallengeData ProtocolConfiguration() {
 
 class DailyChallengesOn : public ScenarioTest {
   protected:
-    DailyChallengesOn() { game::ChallengeData::Install(ProtocolConfiguration()); }
+    DailyChallengesOn() {
+        options.cohorts = {"TimelyChallenges"};
+        game::ChallengeData::Install(ProtocolConfiguration());
+    }
 
     // In the order the keys are written.
     nlohmann::ordered_json Challenges() { return nlohmann::ordered_json::parse(Run("challenges").text); }
@@ -67,7 +70,7 @@ class DailyChallengesOn : public ScenarioTest {
     }
     int IndexOf(const std::string& stat) { return Slot(stat)["index"].get<int>(); }
 
-    testing_support::ChallengeSwitch on;
+    testing_support::ChallengeSwitch fresh{false};  // on by the command line
 };
 
 TEST_F(DailyChallengesOn, PlayClaimsRestsRerollsAndTheMainReward) {
@@ -158,6 +161,24 @@ TEST_F(DailyChallengesOn, PlayClaimsRestsRerollsAndTheMainReward) {
     EXPECT_EQ(State()["popups"], nlohmann::json::array());
     Run("focus 0");
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "challengedata.txt")) << "saved on losing focus";
+}
+
+TEST_F(DailyChallengesOn, SaveWritesTheChallengesAndARestartBringsThemBack) {
+    Start();
+    for (int i = 0; i < 3; ++i) Run("tap buy");
+    Run("seconds 1");
+    const std::filesystem::path file = folder.path() / "challengedata.txt";
+    std::filesystem::remove(file);
+    Run("save");
+    EXPECT_TRUE(std::filesystem::exists(file));
+
+    const nlohmann::ordered_json before = Challenges();
+    EXPECT_EQ(Slot("CarBought")["state"], "complete");
+    Run("restart +60");
+    nlohmann::ordered_json after = Challenges();
+    EXPECT_EQ(after["slots"], before["slots"]) << "the slots as they were, read from their file";
+    EXPECT_EQ(after["main"], before["main"]);
+    EXPECT_TRUE(after["cohort"]) << "the run's command line switches the cohort on again";
 }
 
 }  // namespace
