@@ -39,8 +39,8 @@ class ChallengeData {
     // The configuration: the resource, read on first use. A resource that cannot be read or
     // understood is logged with every problem and gives a configuration with no slots.
     static const ChallengeData& Instance();
-    // Puts a configuration in the resource's place (tools and tests); the next Forget reads the
-    // resource again on its next use.
+    // Puts a configuration in the resource's place (tools and tests); after Forget the next use
+    // reads the resource again.
     static void Install(ChallengeData data);
     static void Forget();
 };
