@@ -17,6 +17,8 @@
 #include "game/playfield/parking_spots_grid.h"
 #include "game/playfield/race_controller.h"
 #include "game/playfield/track_limit_indicator.h"
+#include "game/rewards/double_spinner.h"
+#include "game/rewards/double_spinner_controller.h"
 #include "game/rewards/fan_pai_popup_controller.h"
 #include "game/ui/information_popup_controller.h"
 #include "game/ui/popups.h"
@@ -66,6 +68,8 @@ using Controllers = ::testing::Types<
     Case<game::ShopPopupController, InstancePolicy::KeepFirst>,
     Case<game::TutorialController, InstancePolicy::KeepFirst>,
     Case<game::FanPaiPopupController, InstancePolicy::KeepFirst>,
+    Case<game::DoubleSpinner, InstancePolicy::KeepFirst>,
+    Case<game::DoubleSpinnerController, InstancePolicy::KeepFirst>,
     Case<game::UnlockPopupController, InstancePolicy::KeepFirst>,
     Case<game::UpgradeCarPopup, InstancePolicy::KeepFirst>,
     Case<game::VideoFreePopupController, InstancePolicy::KeepFirst>,
