@@ -16,6 +16,7 @@
 #include "scenes/save_store_builder.h"
 #include "scenes/services_builder.h"
 #include "scenes/speed_up_builder.h"
+#include "scenes/spinner_builder.h"
 #include "scenes/track_builder.h"
 #include "scenes/track_gauge_builder.h"
 
@@ -34,6 +35,7 @@ constexpr SceneBuilderStep kAreaSceneSteps[] = {
     BuildHud,              // needs the controller
     BuildSpeedUpControls,  // needs the HUD
     BuildDailyChallenges,  // needs the HUD
+    BuildSpinner,          // needs the HUD
     BuildNotice,           //
     BuildSaveStore,        // last: it puts the saved game back into every piece above
 };

@@ -55,6 +55,14 @@ class Catalogue {
         Add(kChest2, 160, 140, "chest, third step", [](Painter& p) { PaintChest(p, 2); });
         Add(kCardBack, 160, 224, "card back", PaintCardBack);
         Add(kCardFront, 160, 224, "card face", PaintCardFront);
+        Add(kWheelInner, 384, 384, "lucky wheel, inner disc", PaintWheelInner);
+        Add(kWheelOuter, 512, 512, "lucky wheel, outer ring", PaintWheelOuter);
+        Add(kWheelPointer, 96, 128, "lucky wheel pointer", PaintWheelPointer);
+        Add(kWheelHub, 112, 112, "lucky wheel hub", PaintWheelHub);
+        Add(kWheelRays, 512, 512, "sunburst behind the wheel", PaintWheelRays);
+        Add(kWheelLights, 512, 512, "ring of lights round the wheel", PaintWheelLights);
+        Add(kHintHand, 128, 160, "tutorial hand, fingertip at the pivot", PaintHintHand, 0.9f);
+        Add(kHintRing, 128, 128, "tutorial tap ring", PaintHintRing);
         Add(
             kButtonGreen, 256, 112, "green button", [](Painter& p) { PaintButton(p, ButtonColour::Green); },
             0.5f, 44);
@@ -91,6 +99,7 @@ class Catalogue {
         Add(kIconClock, 96, 96, "clock icon", PaintIconClock);
         Add(kIconReroll, 96, 96, "reroll icon", PaintIconReroll);
         Add(kIconCrate, 96, 96, "crate icon", PaintIconCrate);
+        Add(kIconWheel, 96, 96, "lucky wheel icon", PaintIconWheel);
         Add(kStar, 48, 48, "star particle", PaintStarParticle);
         Add(kOrb, 48, 48, "experience orb", PaintOrb);
         Add(kConfetti, 16, 24, "confetti strip", PaintConfetti);

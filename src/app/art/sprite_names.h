@@ -55,6 +55,20 @@ inline constexpr std::string_view kChest1 = "chest_1";        // second step: ir
 inline constexpr std::string_view kChest2 = "chest_2";        // third step: golden, overflowing
 inline constexpr std::string_view kCardBack = "card_back";    // back of a card of the card flip
 inline constexpr std::string_view kCardFront = "card_front";  // face of a card; the car is drawn on it
+// The lucky wheel (segments centred on the eight directions from straight up)
+inline constexpr std::string_view kWheelInner = "wheel_inner";  // inner disc of eight coloured segments
+inline constexpr std::string_view kWheelOuter =
+    "wheel_outer";  // outer ring of eight segments out to 47% of the picture; its hole (70% of that) holds
+                    // the inner disc
+inline constexpr std::string_view kWheelPointer = "wheel_pointer";  // red drop pointing down onto the rings
+inline constexpr std::string_view kWheelHub = "wheel_hub";          // gold cap over the middle
+inline constexpr std::string_view kWheelRays = "wheel_rays";  // white sunburst behind the wheel (tint it)
+inline constexpr std::string_view kWheelLights =
+    "wheel_lights";  // gold band of sixteen bulbs round the wheel
+// Tutorial hints
+inline constexpr std::string_view kHintHand =
+    "hint_hand";  // gloved hand pointing down; the fingertip is the picture's pivot
+inline constexpr std::string_view kHintRing = "hint_ring";  // white ring pulsing under the fingertip
 // Buttons and bars (nine-slice: stretch only the middle; the inset is in the catalogue)
 inline constexpr std::string_view kButtonGreen = "button_green";    // buy and confirm
 inline constexpr std::string_view kButtonBlue = "button_blue";      // shop and neutral actions
@@ -85,6 +99,7 @@ inline constexpr std::string_view kIconTrophy = "icon_trophy";      // trophy: c
 inline constexpr std::string_view kIconClock = "icon_clock";        // clock: time away, cooldowns
 inline constexpr std::string_view kIconReroll = "icon_reroll";      // two chasing arrows: swap for another
 inline constexpr std::string_view kIconCrate = "icon_crate";        // wooden crate: crates as a reward
+inline constexpr std::string_view kIconWheel = "icon_wheel";        // small lucky wheel: open the spinner
 // Particles (white or pale ones are meant to be tinted)
 inline constexpr std::string_view kStar = "star";          // golden star
 inline constexpr std::string_view kOrb = "orb";            // experience orb flying to the level bar

@@ -25,6 +25,17 @@ void PaintTruckTop(Painter& p);
 void PaintChest(Painter& p, int step);
 void PaintCardBack(Painter& p);
 void PaintCardFront(Painter& p);
+// The lucky wheel (wheel_art.cpp)
+void PaintWheelInner(Painter& p);
+void PaintWheelOuter(Painter& p);
+void PaintWheelPointer(Painter& p);
+void PaintWheelHub(Painter& p);
+void PaintWheelRays(Painter& p);
+void PaintWheelLights(Painter& p);
+void PaintIconWheel(Painter& p);
+// Tutorial hints (hint_art.cpp)
+void PaintHintHand(Painter& p);
+void PaintHintRing(Painter& p);
 // Buttons, bars and panels (ui_art.cpp)
 enum class ButtonColour { Green, Blue, Orange, Red, Grey };
 void PaintButton(Painter& p, ButtonColour colour);

@@ -15,4 +15,5 @@
     SECTION(ParkingSpots)                   \
     SECTION(Notices)                        \
     SECTION(Save)                           \
-    SECTION(DailyChallenges)
+    SECTION(DailyChallenges)                \
+    SECTION(Spinner)
