@@ -35,7 +35,7 @@ struct BusyGame {
         device =
             std::make_unique<game::Device::Scope>(game::DeviceServices{preferences.get(), &clock, folder});
         app::RegisterArtSizes(world);
-        scenes::RegisterGameScenes(world, scenes::DefaultArea());
+        scenes::RegisterGameScenes(world, scenes::DefaultArea(), {.skipTutorial = true});
         world.LoadScene(0);
         session = std::make_unique<app::AutomationSession>(world, clock);
         commands = std::make_unique<app::GameCommands>(*session);

@@ -28,7 +28,8 @@ std::string UsageText() {
            "  --ads demo|none                  the ad network: our demo adverts, or none (no videos)\n"
            "  --network auto|online|offline    the internet as the game sees it (auto: the machine's)\n"
            "  --cohort NAME                    be in the test cohort TimelyChallenges (the daily\n"
-           "                                   challenges) or PushNotifications; may be given twice\n";
+           "                                   challenges) or PushNotifications; may be given twice\n"
+           "  --skip-tutorial                  a new game starts with the tutorial marked as watched\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -54,6 +55,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.mode = Mode::Help;
         } else if (arg == "--strict") {
             o.strict = true;
+        } else if (arg == "--skip-tutorial") {
+            o.skipTutorial = true;
         } else if (arg == "--seed") {
             std::uint64_t seed = 0;
             if (!value(text) || !ParseNumber(text, seed)) return fail("--seed needs a whole number");

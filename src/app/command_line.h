@@ -15,8 +15,9 @@ struct Options {
     std::string dataDir;     // empty: the environment or the default folder
     std::string scriptFile;  // empty: standard input (headless) or none (screenshot)
     std::string screenshotFile;
-    int frames = 1;       // screenshot: frames to play before the picture
-    bool strict = false;  // headless: exit with status 2 at the first bad command
+    int frames = 1;             // screenshot: frames to play before the picture
+    bool strict = false;        // headless: exit with status 2 at the first bad command
+    bool skipTutorial = false;  // a new game starts with the tutorial marked watched
     // Empty when not given: the preference, else the default.
     std::string ads;      // the ad network: "demo" or "none"
     std::string network;  // internet reachability: "auto" (the machine's), "online" or "offline"

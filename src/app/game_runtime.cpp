@@ -79,10 +79,11 @@ std::unique_ptr<GameRuntime> GameRuntime::Create(const Options& options, std::st
     runtime->world_ = std::make_unique<engine::World>();
     // Pictures' sizes as the renderer knows them, so every mode lays the UI out alike.
     RegisterArtSizes(*runtime->world_);
+    const scenes::SceneOptions scene{.skipTutorial = options.skipTutorial};
     if (setup.area)
-        scenes::RegisterGameScenes(*runtime->world_, *setup.area);
+        scenes::RegisterGameScenes(*runtime->world_, *setup.area, scene);
     else
-        scenes::RegisterGameScenes(*runtime->world_);
+        scenes::RegisterGameScenes(*runtime->world_, scene);
     engine::Log::Info("carmerge: data folder " + folder.path.string() + ", seed " +
                       std::to_string(runtime->seed_) + ", ads " + runtime->adBackend_ + ", network " +
                       network);

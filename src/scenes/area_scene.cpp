@@ -19,6 +19,7 @@
 #include "scenes/spinner_builder.h"
 #include "scenes/track_builder.h"
 #include "scenes/track_gauge_builder.h"
+#include "scenes/tutorial_builder.h"
 
 namespace scenes {
 namespace {
@@ -36,6 +37,7 @@ constexpr SceneBuilderStep kAreaSceneSteps[] = {
     BuildSpeedUpControls,  // needs the HUD
     BuildDailyChallenges,  // needs the HUD
     BuildSpinner,          // needs the HUD
+    BuildTutorial,         // needs the HUD
     BuildNotice,           //
     BuildSaveStore,        // last: it puts the saved game back into every piece above
 };
@@ -46,25 +48,25 @@ std::span<const SceneBuilderStep> AreaSceneSteps() {
     return kAreaSceneSteps;
 }
 
-SceneHandles BuildAreaScene(engine::World& world, const AreaData& area) {
+SceneHandles BuildAreaScene(engine::World& world, const AreaData& area, const SceneOptions& options) {
     RegisterSortingLayers(world);
-    AreaSceneContext context{world, area, {}};
+    AreaSceneContext context{world, area, {}, options};
     for (SceneBuilderStep step : AreaSceneSteps()) step(context);
     return std::move(context.handles);
 }
 
-void RegisterGameScenes(engine::World& world, const AreaData& mainArea) {
+void RegisterGameScenes(engine::World& world, const AreaData& mainArea, const SceneOptions& options) {
     auto area = std::make_shared<AreaData>(mainArea);
-    world.AddScene(mainArea.scene, [area](engine::World& w) { BuildAreaScene(w, *area); });
+    world.AddScene(mainArea.scene, [area, options](engine::World& w) { BuildAreaScene(w, *area, options); });
 }
 
-void RegisterGameScenes(engine::World& world) {
+void RegisterGameScenes(engine::World& world, const SceneOptions& options) {
     AreaLoadResult loaded = LoadAreaFile(AssetsFolder() / "areas" / "main.json");
     for (const std::string& problem : loaded.problems)
         engine::Log::Error("Area data (main.json): " + problem);
     if (loaded.usedDefaults)
         engine::Log::Warning("Area data (main.json) unusable: playing the built-in area");
-    RegisterGameScenes(world, loaded.area);
+    RegisterGameScenes(world, loaded.area, options);
 }
 
 }  // namespace scenes

@@ -18,11 +18,11 @@ std::span<const SceneBuilderStep> AreaSceneSteps();
 
 // Builds the scene's objects into the world (run by the world as the scene's builder) and hands
 // back what was built.
-SceneHandles BuildAreaScene(engine::World& world, const AreaData& area);
+SceneHandles BuildAreaScene(engine::World& world, const AreaData& area, const SceneOptions& options = {});
 
 // Adds the game's scenes to the world's scene list, reading the shipped area files; problems
 // with a file are logged and its built-in values used instead.
-void RegisterGameScenes(engine::World& world);
-void RegisterGameScenes(engine::World& world, const AreaData& mainArea);
+void RegisterGameScenes(engine::World& world, const SceneOptions& options = {});
+void RegisterGameScenes(engine::World& world, const AreaData& mainArea, const SceneOptions& options = {});
 
 }  // namespace scenes

@@ -61,10 +61,16 @@ class SceneHandles {
     std::unordered_map<std::type_index, engine::Ref<engine::Component>> published_;
 };
 
+// How a scene is started, for testers and tools.
+struct SceneOptions {
+    bool skipTutorial = false;  // a new game counts as having watched the tutorial
+};
+
 struct AreaSceneContext {
     engine::World& world;
     const AreaData& area;
     SceneHandles handles;
+    SceneOptions options;
 };
 
 // One step of building an area scene: one piece of it (the track, the grid, the HUD …).

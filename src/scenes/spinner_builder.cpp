@@ -16,6 +16,7 @@
 #include "game/rewards/double_spinner.h"
 #include "game/rewards/double_spinner_controller.h"
 #include "game/rewards/spinner_prize.h"
+#include "game/ui/hidden_during_tutorial.h"
 #include "scenes/builder_kit.h"
 #include "scenes/scene_context.h"
 
@@ -294,6 +295,7 @@ void BuildSpinner(AreaSceneContext& context) {
     });
     GameObject* icon = MakeUi(world, "Icon", &hudButton->transform(), {{0.5f, 0.5f}, {0, 3}, {50, 50}});
     AddImage(*icon, "icon_wheel")->raycastTarget = false;
+    root->AddComponent<game::HiddenDuringTutorial>()->target = hudButton;
 
     window->SetActive(false);
     context.handles.Publish(*wheel);

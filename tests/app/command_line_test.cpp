@@ -14,14 +14,16 @@ TEST(CommandLine, NoArgumentsPlays) {
 }
 
 TEST(CommandLine, HeadlessTakesItsOptions) {
-    auto r = ParseCommandLine(
-        {"headless", "--seed", "42", "--data-dir", "/tmp/x", "--script", "s.txt", "--strict"});
+    auto r = ParseCommandLine({"headless", "--seed", "42", "--data-dir", "/tmp/x", "--script", "s.txt",
+                               "--strict", "--skip-tutorial"});
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_EQ(r.options.mode, Mode::Headless);
     EXPECT_EQ(r.options.seed, 42u);
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
     EXPECT_EQ(r.options.scriptFile, "s.txt");
     EXPECT_TRUE(r.options.strict);
+    EXPECT_TRUE(r.options.skipTutorial);
+    EXPECT_FALSE(ParseCommandLine({"headless"}).options.skipTutorial) << "a new game runs the tutorial";
 }
 
 TEST(CommandLine, ScreenshotTakesFileAndFrames) {

@@ -17,6 +17,7 @@
 #include "game/playfield/race_controller.h"
 #include "game/playfield/track_limit_indicator.h"
 #include "game/ui/information_popup_controller.h"
+#include "game/ui/tutorial_controller.h"
 #include "scenes/area_scene.h"
 
 namespace testing_support {
@@ -87,7 +88,9 @@ Playfield::Playfield(scenes::AreaData area, PlayfieldOptions options_)
     world.Service<engine::Sound>().SetBackend(sounds_);
     world.Service<engine::Screen>().SetSize(options.screenWidth, options.screenHeight);
     // Loaded as the game loads its scenes, keeping what the builders made.
-    world.AddScene(area_->scene, [this](engine::World& w) { handles = scenes::BuildAreaScene(w, *area_); });
+    world.AddScene(area_->scene, [this](engine::World& w) {
+        handles = scenes::BuildAreaScene(w, *area_, {.skipTutorial = !options.tutorial});
+    });
     world.LoadScene(0);
 
     gc = handles.gameController.get();
@@ -104,6 +107,7 @@ Playfield::Playfield(scenes::AreaData area, PlayfieldOptions options_)
     sdk = handles.Find<game::SDKManager>();
     ad = handles.Find<game::Ad>();
     boosts = handles.Find<game::TQ_AdController>();
+    if (options.beforeFirstFrame) options.beforeFirstFrame(*this);
     loop.Frames(2);  // starts everything and lets the layout settle
 }
 
@@ -174,6 +178,16 @@ bool Playfield::SendToTrack(const game::Car& car) {
     for (int frame = 0; frame < 600 && !race->CheckIfActiveRacer(&car); ++frame) loop.Frames(1);
     loop.Frames(1);  // the first lap movement is made on the racer's next frame
     return race->CheckIfActiveRacer(&car);
+}
+
+// ---- the tutorial ----
+
+game::TutorialController& Playfield::ShowTutorialAt(game::TutorialStage stage) {
+    game::TutorialController* tutorial = handles.Find<game::TutorialController>();
+    tutorial->SetEnabled(false);
+    tutorial->tutStage = stage;
+    tutorial->gameObject().SetActive(true);
+    return *tutorial;
 }
 
 // ---- what the player sees and hears ----

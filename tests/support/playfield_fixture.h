@@ -11,6 +11,7 @@
 //   the HUD as in the game, the sell button at the bottom right.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/loop/headless_loop.h"
 #include "engine/scene/world.h"
 #include "game/infra/device.h"
+#include "game/ui/tutorial_stage.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "scenes/area_data.h"
@@ -42,9 +44,12 @@ class ParkingSpot;
 class ParkingSpotsGrid;
 class RaceController;
 class TrackLimitIndicator;
+class TutorialController;
 }  // namespace game
 
 namespace testing_support {
+
+class Playfield;
 
 struct PlayfieldOptions {
     // The test area's catalogue: lap times per level; its length is the number of levels.
@@ -53,6 +58,10 @@ struct PlayfieldOptions {
     // Screen size the camera is fitted to when it is created.
     int screenWidth = 540;
     int screenHeight = 960;
+    // A new game here skips the tutorial (it counts as watched) unless a test asks for it.
+    bool tutorial = false;
+    // Runs once the scene is built, before its first frame (to set what the game would have loaded).
+    std::function<void(Playfield&)> beforeFirstFrame;
 };
 
 // The small area the play-field tests run on.
@@ -100,6 +109,11 @@ class Playfield {
     bool DragCarTo(const game::Car& car, engine::Vec3 point, int frames = 20);
     // Drops the car on the start line and waits until it laps the track (has its lap movement).
     bool SendToTrack(const game::Car& car);
+
+    // ---- the tutorial ----
+    // The scene's tutorial on screen at `stage` with its own steps held still, as the actions it
+    // refuses see it.
+    game::TutorialController& ShowTutorialAt(game::TutorialStage stage);
 
     // ---- what the player sees and hears ----
     std::string Notice() const;

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/core/game_controller.h"
 #include "game/playfield/parking_controller.h"
+#include "game/ui/tutorial_controller.h"
 
 namespace game {
 
@@ -39,6 +40,8 @@ void GameController::UpdateLevelBar() {
 
 void GameController::UpdateBuyButtons() {
     if (!buyButton || !videoBuyButton) return;
+    // The tutorial keeps the buy button away while it teaches merging and racing.
+    if (TutorialController::HidesBuyButton()) return;
     Value spendable = SpendableCurrency();
     Value price = GetShopCarPrice(bestCarLevel, false);
     if (spendable < price && buyButton->activeSelf()) {

@@ -114,7 +114,8 @@ Played Play(bool everythingEveryFrame) {
     Played run;
     engine::World world;
     scenes::RegisterGameScenes(world,
-                               scenes::LoadAreaFile(scenes::AssetsFolder() / "areas" / "main.json").area);
+                               scenes::LoadAreaFile(scenes::AssetsFolder() / "areas" / "main.json").area,
+                               {.skipTutorial = true});
     world.LoadScene(0);
     engine::UiSystem& ui = world.Service<engine::UiSystem>();
     ui.SetAlwaysLayOutEverything(everythingEveryFrame);

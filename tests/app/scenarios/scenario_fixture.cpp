@@ -8,6 +8,7 @@ ScenarioTest::ScenarioTest() {
     options.mode = app::Mode::Headless;
     options.seed = 7;
     options.dataDir = folder.path().string();
+    options.skipTutorial = true;
 }
 
 ScenarioTest::~ScenarioTest() {

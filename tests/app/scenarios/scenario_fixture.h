@@ -44,8 +44,8 @@ class ScenarioTest : public ::testing::Test {
     testing_support::LogCapture log;
     testing_support::TempFolder folder;
     platform::ManualClock clock{platform::DateTime(2026, 12, 23, 12, 0, 0)};
-    // The command line of the run: headless, seed 7, the test's own data folder. A test may change
-    // it before it starts the game.
+    // The command line of the run: headless, seed 7, the test's own data folder, and a new game
+    // that skips the tutorial (it counts as watched). A test may change it before it starts the game.
     app::Options options;
 
   private:

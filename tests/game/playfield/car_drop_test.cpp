@@ -240,8 +240,7 @@ TEST_F(CarDropTest, DuringTheMergeStepOnlyTheTutorialsOwnCarMayBeDropped) {
     field.PlaceCar(0, 0);
     Car* other = field.PlaceCar(2, 1);
     field.Settle();
-    auto* tutorial = field.world.CreateObject("Tutorial")->AddComponent<game::TutorialController>();
-    tutorial->tutStage = game::TutorialStage::Merge;
+    field.ShowTutorialAt(game::TutorialStage::Merge);
 
     ASSERT_TRUE(field.DragCarTo(*other, field.Spot(3)->gameObject()));
     EXPECT_EQ(field.Notice(), "Please complete the tutorial");
@@ -306,7 +305,7 @@ TEST_F(CarDropTest, NoCarCanBeSoldDuringTheTutorial) {
     field.PlaceCar(0, 1);
     Car* car = field.PlaceCar(1, 1);
     field.Settle();
-    field.world.CreateObject("Tutorial")->AddComponent<game::TutorialController>();
+    field.ShowTutorialAt(game::TutorialStage::Buy);
     ASSERT_TRUE(field.DragCarTo(*car, *field.sellButton));
     EXPECT_EQ(field.Notice(), "Can't sell cars right now");
     field.Settle();

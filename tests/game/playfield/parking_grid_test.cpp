@@ -281,8 +281,7 @@ TEST_F(ParkingGridTest, RecallDuringTheTutorialWaitsForItsRecallStage) {
     Car* racer = field.PlaceCar(0, 1);
     field.Settle();
     ASSERT_TRUE(field.SendToTrack(*racer));
-    auto* tutorial = field.world.CreateObject("Tutorial")->AddComponent<game::TutorialController>();
-    tutorial->tutStage = game::TutorialStage::Race;
+    game::TutorialController* tutorial = &field.ShowTutorialAt(game::TutorialStage::Race);
 
     field.Spot(0)->RecallCar();
     EXPECT_EQ(field.Notice(), "Wait for the car to finish");

@@ -107,8 +107,7 @@ TEST_F(RaceTrackTest, EveryLapPaysItsIncomeAtTheFinishLineAtOnce) {
 TEST_F(RaceTrackTest, ARaceDuringTheTutorialWaitsForItsRaceStage) {
     Car* car = field.PlaceCar(0, 1);
     field.Settle();
-    auto* tutorial = field.world.CreateObject("Tutorial")->AddComponent<game::TutorialController>();
-    tutorial->tutStage = game::TutorialStage::Merge;
+    field.ShowTutorialAt(game::TutorialStage::Merge);
     car->HandleRaceStart(false);
     EXPECT_EQ(field.Notice(), "Please complete the tutorial");
     EXPECT_FALSE(car->IsRacing());

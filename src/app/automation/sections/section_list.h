@@ -16,4 +16,5 @@
     SECTION(Notices)                        \
     SECTION(Save)                           \
     SECTION(DailyChallenges)                \
+    SECTION(Tutorial)                       \
     SECTION(Spinner)
