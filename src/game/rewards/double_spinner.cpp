@@ -12,8 +12,10 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/ads/ad.h"
+#include "game/ads/placements.h"
+#include "game/ads/plinthkit.h"
 #include "game/infra/device.h"
-#include "game/rewards/bonus_video.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 
@@ -172,9 +174,15 @@ void DoubleSpinner::InitiateSpin(bool spinInner, bool spinOuter, bool free, Rewa
 }
 
 void DoubleSpinner::AdSpin() {
-    ShowBonusVideo([self = engine::Ref<DoubleSpinner>(this)](bool success) {
-        if (DoubleSpinner* wheel = self.get()) wheel->OnAdSpin(success);
-    });
+    if (!Ad::Instance) {
+        engine::Log::Warning("Spinner: no advertising in the scene, so no bonus spin");
+        return;
+    }
+    // Through Ad, whose pause after a request keeps a second press from asking again at once.
+    Ad::Instance->ShowRewardAd(placement::kSpinnerExtraSpin,
+                               [self = engine::Ref<DoubleSpinner>(this)](bool success) {
+                                   if (DoubleSpinner* wheel = self.get()) wheel->OnAdSpin(success);
+                               });
 }
 
 void DoubleSpinner::OnAdSpin(bool success) {
@@ -195,7 +203,7 @@ void DoubleSpinner::SpinCheck() {
 }
 
 void DoubleSpinner::OnSpinEnd() {
-    bool video = BonusVideoAvailable();
+    bool video = Plinthkit::IsRewardedVideoAvailable();
     onSpinEnd.Invoke();
     if (isSpinningType == RewardSpinType::Single && video) {
         CaptionSpinButton(SpinButtonTextAd);

@@ -84,7 +84,8 @@ class DoubleSpinner : public engine::SceneSingleton<DoubleSpinner> {
     void OnCollectPress();
 
     void InitiateSpin(bool spinInner, bool spinOuter, bool free, RewardSpinType spinType);
-    // The bonus spin, paid for by a rewarded video (placement 0).
+    // The bonus spin, paid for by a rewarded video (placement 0); nothing changes unless it is
+    // watched to the end.
     void AdSpin();
     void OnAdSpin(bool success);
     bool CanSpin() const;

@@ -23,6 +23,7 @@ class Adverts : public ::testing::Test {
         options.dataDir = folder.path().string();
         options.ads = ads;
         options.network = "online";
+        options.skipTutorial = true;  // a new game, playing the boosts rather than the tutorial
         std::ostringstream err;
         run = app::ProtocolRun::Open(options, err);
         ASSERT_TRUE(run) << err.str();

@@ -1,6 +1,9 @@
 // The lucky wheel through the protocol, as a tester plays it on the shipped first area: the HUD
 // button opens the panel, a spin lands on a segment, the panel stays open while it spins, and the
 // collected points count up into the balance.
+#include <sstream>
+
+#include "app/automation/protocol_run.h"
 #include "scenario_fixture.h"
 
 namespace scenario {
@@ -79,6 +82,79 @@ TEST_F(Spinner, TheStockRefillsWithTheClock) {
     Run("clock +14400");
     Run("frames 1");
     EXPECT_EQ(State()["spinner"]["stock"], 1);
+}
+
+// With the demo ad network: the bonus spin of the outer ring is paid for by a watched video.
+class SpinnerBonus : public ::testing::Test {
+  protected:
+    SpinnerBonus() {
+        app::Options options;
+        options.mode = app::Mode::Headless;
+        options.seed = 5;
+        options.dataDir = folder.path().string();
+        options.ads = "demo";
+        options.network = "online";
+        options.skipTutorial = true;
+        std::ostringstream err;
+        run = app::ProtocolRun::Open(options, err);
+        EXPECT_TRUE(run) << err.str();
+    }
+    void Ok(const std::string& line) {
+        app::CommandResult result = run->session().Execute(line);
+        EXPECT_FALSE(result.error) << line << " -> " << result.text;
+    }
+    nlohmann::json Json(const std::string& command) {
+        return nlohmann::json::parse(run->session().Execute(command).text);
+    }
+    nlohmann::json Wheel() { return Json("state")["spinner"]; }
+
+    testing_support::LogCapture log;
+    testing_support::TempFolder folder;
+    std::unique_ptr<app::ProtocolRun> run;
+};
+
+TEST_F(SpinnerBonus, TheBonusSpinNeedsAWatchedVideoAndChangesTheInnerResult) {
+    ASSERT_TRUE(run);
+    Ok("seconds 6");  // the demo's first advert is ready and the bridge has heard so
+    Ok("tap spinner");
+    Ok("seconds 0.5");
+    Ok("tap spin");
+    Ok("seconds 6");
+    nlohmann::json wheel = Wheel();
+    ASSERT_TRUE(wheel["bonusOffered"]);
+    double inner = wheel["result"];
+
+    Ok("tap spin-bonus");
+    nlohmann::json ads = Json("ads");
+    EXPECT_EQ(ads["advert"]["kind"], "rewarded");
+    EXPECT_EQ(ads["advert"]["placement"], 0);
+    Ok("ad skip");
+    Ok("frames 2");
+    wheel = Wheel();
+    EXPECT_FALSE(wheel["spinning"]) << "a video closed early pays for nothing";
+    EXPECT_DOUBLE_EQ(wheel["result"].get<double>(), inner);
+    EXPECT_TRUE(wheel["bonusOffered"]);
+
+    Ok("seconds 6");  // past the pause after a request, with the next advert loaded
+    Ok("tap video");  // the panel's video button is the bonus spin too
+    Ok("ad watch");
+    Ok("frames 2");
+    EXPECT_TRUE(Wheel()["spinning"]);
+    EXPECT_EQ(Json("ads")["requests"].dump(),
+              R"([{"answer":"0","placement":0},{"answer":"1","placement":0}])");
+    Ok("seconds 6");
+    wheel = Wheel();
+    EXPECT_FALSE(wheel["spinning"]);
+    EXPECT_FALSE(wheel["bonusOffered"]) << "one bonus spin per result";
+    ASSERT_TRUE(wheel["segment"].is_number());
+    int segment = wheel["segment"];
+    EXPECT_DOUBLE_EQ(wheel["angle"].get<double>(), std::fmod(360.0 - 45.0 * segment, 360.0));
+    // The outer ring: x2, +1, x3, +2, x2, +1, x5, +3.
+    const double times[] = {2, 1, 3, 1, 2, 1, 5, 1};
+    const double plus[] = {0, 1, 0, 2, 0, 1, 0, 3};
+    EXPECT_DOUBLE_EQ(wheel["result"].get<double>(), inner * times[segment] + plus[segment]);
+    Ok("tap collect");
+    EXPECT_EQ(Wheel()["result"], nullptr);
 }
 
 }  // namespace

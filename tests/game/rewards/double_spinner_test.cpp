@@ -122,17 +122,28 @@ TEST_F(Wheel, AnEmptyStockAndASpinUnderWayRefuseAnotherSpin) {
 
 TEST_F(Wheel, TheBonusRingWorksOnTheInnerResultAndTheNextSpinStartsAfresh) {
     game::DoubleSpinner& w = Make(Segments(RewardEffect::Equals, 100), Segments(RewardEffect::Multiply, 2));
-    recording.ads.videoReady = true;
+    VideoReady(true);
     ASSERT_TRUE(SpinToTheEnd());
     EXPECT_EQ(Caption(w.CollectButtonText), "Collect 100!");
     EXPECT_TRUE(SpinButtonShown());
     EXPECT_EQ(Caption(w.SpinButtonText), "Spin outer for ad!");
 
-    w.OnAdSpin(false);
-    EXPECT_FALSE(w.WaitingForSpinResult()) << "a failed video changes nothing";
+    // The spin button now asks for the video; one closed early changes nothing.
+    w.OnSpinPress();
+    EXPECT_EQ(VideosAskedFor(), std::vector<int>{0});
+    EXPECT_FALSE(w.WaitingForSpinResult()) << "nothing spins before the video has answered";
+    AnswerVideo("0");
+    EXPECT_FALSE(w.WaitingForSpinResult());
+    EXPECT_FALSE(Outer().IsSpinning());
     EXPECT_TRUE(w.RewardOpen());
+    EXPECT_EQ(Caption(w.CollectButtonText), "Collect 100!");
+    w.OnSpinPress();
+    EXPECT_EQ(VideosAskedFor().size(), 1u) << "asked again inside the pause after a request: refused at once";
 
-    w.OnAdSpin(true);
+    loop.Seconds(2.1);
+    w.OnSpinPress();
+    EXPECT_EQ(VideosAskedFor(), (std::vector<int>{0, 0}));
+    AnswerVideo("1");
     EXPECT_EQ(w.SpinningType(), RewardSpinType::Double);
     EXPECT_TRUE(Outer().IsSpinning());
     EXPECT_FALSE(Inner().IsSpinning());

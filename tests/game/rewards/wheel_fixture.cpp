@@ -4,7 +4,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/ads/advertising.h"
+#include "game/ads/ad.h"
+#include "game/ads/kestrin_sdk.h"
+#include "game/ads/sdk_manager.h"
 
 namespace testing_support {
 
@@ -27,7 +29,10 @@ WheelTest::~WheelTest() = default;
 
 game::DoubleSpinner& WheelTest::Make(std::vector<game::SpinReward> inner, std::vector<game::SpinReward> outer,
                                      const std::function<void(game::DoubleSpinner&)>& setUp) {
-    if (!game::Ad::Instance) world.CreateObject("Ad")->AddComponent<game::Ad>();
+    if (!game::Ad::Instance) {
+        sdk = world.CreateObject(game::KestrinSDK::kHandlerName)->AddComponent<game::SDKManager>();
+        world.CreateObject("Ad")->AddComponent<game::Ad>();
+    }
     engine::GameObject* root = world.CreateObject("Wheel");
     auto text = [&](const char* name) {
         return world.CreateObject(name, &root->transform())->AddComponent<engine::Text>();
@@ -71,6 +76,24 @@ game::DoubleSpinner& WheelTest::Make(std::vector<game::SpinReward> inner, std::v
     if (setUp) setUp(*wheel);
     loop.Frames(1);
     return *wheel;
+}
+
+void WheelTest::VideoReady(bool ready) {
+    sdk->initSDKed = true;
+    sdk->VideoIsAdReady = ready;
+    recording.ads.videoReady = ready;
+}
+
+void WheelTest::AnswerVideo(const std::string& result) {
+    recording.ads.queued.push_back({game::KestrinSDK::kHandlerName, "handleResult", result});
+    loop.Frames(1);
+}
+
+std::vector<int> WheelTest::VideosAskedFor() const {
+    std::vector<int> placements;
+    for (const auto& call : recording.ads.calls)
+        if (call.method == "showAd") placements.push_back(std::get<int>(call.arguments.at(0)));
+    return placements;
 }
 
 bool WheelTest::FinishSpin() {

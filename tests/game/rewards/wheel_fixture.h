@@ -23,6 +23,10 @@ class Button;
 class Text;
 }  // namespace engine
 
+namespace game {
+class SDKManager;
+}
+
 namespace testing_support {
 
 // Eight segments that all do the same.
@@ -39,6 +43,11 @@ class WheelTest : public ::testing::Test {
     game::DoubleSpinner& Make(std::vector<game::SpinReward> inner = NumberedSegments(),
                               std::vector<game::SpinReward> outer = Segments(game::RewardEffect::Multiply, 2),
                               const std::function<void(game::DoubleSpinner&)>& setUp = {});
+    // The SDK started, with a video ready or not; the SDK's answer to the video on screen, heard
+    // on the next frame; the placements it was asked to show.
+    void VideoReady(bool ready);
+    void AnswerVideo(const std::string& result);
+    std::vector<int> VideosAskedFor() const;
     // Frames until the spin under way has ended (at most 10 s); false if it had not.
     bool FinishSpin();
     // A normal spin to its end.
@@ -59,6 +68,7 @@ class WheelTest : public ::testing::Test {
     RecordingDevice recording;
     engine::World world;
     engine::HeadlessLoop loop{world};
+    game::SDKManager* sdk = nullptr;
     game::DoubleSpinner* wheel = nullptr;
     int spinStarts = 0;
     int spinEnds = 0;
