@@ -170,7 +170,7 @@ void SetUpWheel(game::DoubleSpinner& wheel, GameObject& innerRing, GameObject& o
     wheel.CollectButtonText = b.collectCaption;
     // The player's words for the buttons and the wait; the stock and its timing keep the defaults.
     wheel.SpinButtonTextDescription = "SPIN";
-    wheel.SpinButtonTextAd = "BONUS SPIN";
+    wheel.SpinButtonTextAd = "\u25B6 BONUS SPIN";  // the play mark: it costs a video
     wheel.CollectButtonTextDescription = "Collect {0}";
     wheel.NewSpinDescription = "Next free spin in {0}";
     wheel.NewSpinDescriptionFull = "Spins refill one every 4 hours";

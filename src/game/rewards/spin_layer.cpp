@@ -10,7 +10,8 @@ namespace game {
 float WrapDegrees(float degrees) {
     float wrapped = std::fmod(degrees, 360.0f);
     if (wrapped < 0) wrapped += 360.0f;
-    return wrapped >= 360.0f ? 0.0f : wrapped;
+    // Adding 0 turns a -0 into 0, which tools print plainly.
+    return wrapped >= 360.0f ? 0.0f : wrapped + 0.0f;
 }
 
 float DeltaAngle(float from, float to) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/rewards/double_spinner.h"
 #include "game/rewards/spin_layer.h"
 #include "support/log_capture.h"
@@ -80,6 +82,7 @@ TEST(SegmentChoice, ARingOfEightLandsOnTheNearestSegmentAheadInItsDirection) {
 TEST(SegmentChoice, AnglesWrapIntoOneTurnAndTheShortWayRound) {
     EXPECT_FLOAT_EQ(game::WrapDegrees(-45), 315);
     EXPECT_FLOAT_EQ(game::WrapDegrees(720), 0);
+    EXPECT_FALSE(std::signbit(game::WrapDegrees(-0.0f))) << "no -0 for tools to print";
     EXPECT_FLOAT_EQ(game::DeltaAngle(350, 10), 20);
     EXPECT_FLOAT_EQ(game::DeltaAngle(10, 350), -20);
     EXPECT_FLOAT_EQ(game::DeltaAngle(0, 180), -180);
