@@ -190,7 +190,7 @@ void DoubleSpinner::OnAdSpin(bool success) {
 }
 
 void DoubleSpinner::OnSpinStart() {
-    onSpinStart.Invoke();
+    onSpinStart.Invoke(this);
     SetButtonsInteractable(false);
 }
 
@@ -204,7 +204,7 @@ void DoubleSpinner::SpinCheck() {
 
 void DoubleSpinner::OnSpinEnd() {
     bool video = Plinthkit::IsRewardedVideoAvailable();
-    onSpinEnd.Invoke();
+    onSpinEnd.Invoke(this);
     if (isSpinningType == RewardSpinType::Single && video) {
         CaptionSpinButton(SpinButtonTextAd);
     } else {
@@ -224,7 +224,7 @@ void DoubleSpinner::OnSpinEnd() {
 void DoubleSpinner::OnCollectPress() {
     if (!rewardOpen) return;
     rewardOpen = false;
-    onCollect.Invoke(reward_);
+    onCollect.Invoke(this, reward_);
     SetActive(SpinButton, true);
     SetActive(CollectButton, false);
     CaptionSpinButton(SpinButtonTextDescription);
