@@ -265,7 +265,10 @@ void BuildSpinner(AreaSceneContext& context) {
     buttons.collect->onClick.AddListener([w] {
         if (w) w->OnCollectPress();
     });
-    closeButton->onClick.AddListener([p] {
+    closeButton->onClick.AddListener([w, p] {
+        // A result left on the wheel would be lost with the panel (and the spin it cost): closing
+        // collects it.
+        if (w && w->RewardOpen() && !w->WaitingForSpinResult()) w->OnCollectPress();
         if (p) p->HideSpinner();
     });
     wheel->onCollect.AddListener([w, pr](float points) {

@@ -66,6 +66,23 @@ TEST_F(Spinner, TheHudButtonOpensThePanelWhoseWheelSpinsLandsAndPays) {
     EXPECT_EQ(Run("tap spin-collect", true).text, "error: the spinner panel is not open");
 }
 
+TEST_F(Spinner, ClosingThePanelWithAResultShownCollectsIt) {
+    Start();
+    Run("tap spinner");
+    Run("seconds 0.5");
+    Run("tap spin");
+    Run("seconds 6");
+    nlohmann::json s = State();
+    double points = s["spinner"]["result"];
+    double before = Amount(s["balance"]) + Amount(s["pending"]);
+    Run("tap close");
+    Run("seconds 2");
+    s = State();
+    EXPECT_FALSE(s["spinner"]["open"]);
+    EXPECT_EQ(s["spinner"]["result"], nullptr);
+    EXPECT_NEAR(Amount(s["balance"]) + Amount(s["pending"]) - before, 10 * points, 1e-6) << "nothing is lost";
+}
+
 TEST_F(Spinner, TheStockRefillsWithTheClock) {
     Start();
     Run("tap spinner");
