@@ -13,7 +13,7 @@ using Spinner = ScenarioTest;
 
 TEST_F(Spinner, TheHudButtonOpensThePanelWhoseWheelSpinsLandsAndPays) {
     Start();
-    nlohmann::ordered_json wheel = nlohmann::ordered_json::parse(commands->StateJson())["spinner"];
+    nlohmann::ordered_json wheel = nlohmann::ordered_json::parse(commands().StateJson())["spinner"];
     EXPECT_EQ(wheel.dump(), R"({"open":false,"stock":5,"nextRefill":null,"spinning":false,"result":null,)"
                             R"("bonusOffered":false,"segment":null,"angle":)" +
                                 wheel["angle"].dump() + "}");
