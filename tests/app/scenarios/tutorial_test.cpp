@@ -62,6 +62,45 @@ TEST_F(Tutorial, ANewGameRunsItThroughBuyMergeRaceAndRecallRefusingEverythingEls
     EXPECT_EQ(State()["spots"][2]["car"]["level"], 1) << "every move is allowed again";
 }
 
+TEST_F(Tutorial, OnceWatchedItNeverRunsAgainAfterARestart) {
+    Start();
+    Run("tap buy");
+    Run("tap buy");
+    Run("seconds 1");
+    Run("drag spot:1 spot:0");
+    Run("seconds 1");
+    Run("drag spot:0 start");
+    WhileStage("Race", 10);
+    Run("tap recall:0");
+    Run("seconds 1");
+    ASSERT_EQ(Stage(), "Free");
+
+    Run("restart +60");
+    Run("frames 2");
+    nlohmann::json s = State();
+    EXPECT_EQ(s["tutorial"].dump(), R"({"running":false,"stage":"Free"})");
+    EXPECT_TRUE(s["save"]["loaded"]);
+    Run("drag spot:0 spot:2");
+    Run("seconds 1");
+    EXPECT_EQ(State()["spots"][2]["car"]["level"], 1) << "nothing is refused";
+}
+
+TEST_F(Tutorial, AGameLeftHalfwayTakesItUpAgainAfterARestart) {
+    Start();
+    Run("tap buy");
+    Run("tap buy");
+    Run("seconds 1");
+    ASSERT_EQ(Stage(), "Merge");
+    Run("restart +60");
+    Run("frames 2");
+    nlohmann::json s = State();
+    EXPECT_TRUE(s["tutorial"]["running"]);
+    EXPECT_EQ(s["tutorial"]["stage"], "Merge") << "its two cars are back, so the buying is done";
+    Run("seconds 1");
+    Run("drag spot:0 spot:2");
+    EXPECT_EQ(State()["notices"].back(), "Please complete the tutorial");
+}
+
 TEST_F(Tutorial, TestersSkipItWithANewGame) {
     options.skipTutorial = true;
     Start();
