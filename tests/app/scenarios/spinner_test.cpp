@@ -83,6 +83,21 @@ TEST_F(Spinner, ClosingThePanelWithAResultShownCollectsIt) {
     EXPECT_NEAR(Amount(s["balance"]) + Amount(s["pending"]) - before, 10 * points, 1e-6) << "nothing is lost";
 }
 
+TEST_F(Spinner, TheStockAndItsRefillAreKeptAcrossARestart) {
+    Start();
+    Run("tap spinner");
+    Run("seconds 0.5");
+    Run("tap spin");
+    Run("seconds 6");
+    Run("tap close");
+    Run("restart +3600");
+    nlohmann::json wheel = State()["spinner"];
+    EXPECT_EQ(wheel["stock"], 4);
+    EXPECT_NEAR(wheel["nextRefill"].get<double>(), 3 * 3600, 10);
+    Run("restart +10800");
+    EXPECT_EQ(State()["spinner"]["stock"], 5) << "refilled while the game was closed";
+}
+
 TEST_F(Spinner, TheStockRefillsWithTheClock) {
     Start();
     Run("tap spinner");
