@@ -76,7 +76,6 @@ class DoubleSpinner : public engine::SceneSingleton<DoubleSpinner> {
     // A result is shown and not yet collected.
     bool RewardOpen() const { return rewardOpen; }
     RewardSpinType SpinningType() const { return isSpinningType; }
-    const CumulativeReward& Result() const { return cumulativeReward; }
 
     // ---- buttons ----
     // While a result is shown it asks for the bonus spin; otherwise a normal spin.
