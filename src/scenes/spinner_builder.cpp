@@ -34,7 +34,7 @@ namespace recipe = engine::recipe;
 
 // Canvas units on the 540 x 960 reference screen, from each piece's anchor.
 struct SpinnerLayout {
-    UiPlace hudButton{{0, 0}, {66, 176}, {80, 80}};  // over the shop button, clear of the field
+    UiPlace hudButton{{1, 0}, {-66, 176}, {80, 80}};  // over the sell button, clear of the field
     UiPlace frame{{0.5f, 0.5f}, {0, -10}, {500, 740}};
     UiPlace title{{0.5f, 1}, {0, -48}, {420, 56}};
     float titleFont = 40;
