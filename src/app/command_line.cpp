@@ -17,9 +17,9 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::string UsageText() {
     return "usage:\n"
-           "  carmerge [play] [--seed N] [--data-dir DIR]\n"
+           "  carmerge [play] [--seed N] [--data-dir DIR] [TEST SWITCHES]\n"
            "      play in a window\n"
-           "  carmerge headless [--seed N] [--data-dir DIR] [--script FILE] [--strict]\n"
+           "  carmerge headless [--seed N] [--data-dir DIR] [--script FILE] [--strict] [TEST SWITCHES]\n"
            "      play without a window, one command per line from FILE or standard input\n"
            "  carmerge --screenshot FILE [--frames N] [--script FILE] [--seed N] [--data-dir DIR]\n"
            "      render a picture of the game to a PNG file without a display\n"
@@ -29,7 +29,9 @@ std::string UsageText() {
            "  --network auto|online|offline    the internet as the game sees it (auto: the machine's)\n"
            "  --cohort NAME                    be in the test cohort TimelyChallenges (the daily\n"
            "                                   challenges) or PushNotifications; may be given twice\n"
-           "  --skip-tutorial                  a new game starts with the tutorial marked as watched\n";
+           "  --skip-tutorial                  a new game starts with the tutorial marked as watched\n"
+           "test switches:\n"
+           "  --test-panel    the tuning panel in the scene: test mode, nothing is saved\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -79,6 +81,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--network") {
             if (!value(o.network) || (o.network != "auto" && o.network != "online" && o.network != "offline"))
                 return fail("--network needs auto, online or offline");
+        } else if (arg == "--test-panel") {
+            o.testPanel = true;
         } else if (arg == "--frames") {
             if (!value(text) || !ParseNumber(text, o.frames) || o.frames < 0)
                 return fail("--frames needs a whole number of 0 or more");

@@ -23,6 +23,7 @@ struct Options {
     std::string network;  // internet reachability: "auto" (the machine's), "online" or "offline"
     // Test cohorts switched on for this run (--cohort NAME, any number of times).
     std::vector<std::string> cohorts;
+    bool testPanel = false;  // the tuning panel in every scene (test mode)
 };
 
 struct ParseResult {

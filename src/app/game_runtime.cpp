@@ -7,8 +7,10 @@
 #include "game/rewards/daily_challenge_manager.h"
 #include "platform/data_folder.h"
 #include "platform/demo_ad_network.h"
+#include "platform/desktop_store_opener.h"
 #include "platform/report_file.h"
 #include "platform/system_reachability.h"
+#include "scenes/area_data.h"
 #include "scenes/area_scene.h"
 
 namespace app {
@@ -34,6 +36,36 @@ std::unique_ptr<platform::Reachability> MakeReachability(const std::string& choi
     if (choice == "offline")
         return std::make_unique<platform::FixedReachability>(platform::NetworkReachability::NotReachable);
     return std::make_unique<platform::SystemReachability>();
+}
+
+std::unique_ptr<platform::TableTranslator> MakeTranslator(const Options& options,
+                                                          platform::Preferences& prefs) {
+    std::vector<std::string> problems;
+    platform::TranslationTables tables =
+        platform::TranslationTables::Load(scenes::AssetsFolder() / "translations", problems);
+    for (const std::string& problem : problems) engine::Log::Error("Translations: " + problem);
+    // Only a player's window follows the desktop's language; scripted runs start in English.
+    std::string locale = options.mode == Mode::Play ? platform::DesktopLocale() : std::string();
+    return std::make_unique<platform::TableTranslator>(std::move(tables), &prefs, locale);
+}
+
+std::unique_ptr<platform::DesktopNotifications> MakeNotifications(const Options& options,
+                                                                  const std::filesystem::path& folder,
+                                                                  const platform::Clock& clock) {
+    std::unique_ptr<platform::NotificationDelivery> delivery;
+    if (options.mode == Mode::Play) {
+        std::string why;
+        delivery = platform::SystemdTimerDelivery::IfAvailable(why);
+        if (!delivery)
+            engine::Log::Info("Notifications: " + why + ", so they are only recorded in " +
+                              platform::DesktopNotifications::kFileName);
+    }
+    return std::make_unique<platform::DesktopNotifications>(folder, clock, std::move(delivery));
+}
+
+std::unique_ptr<platform::StoreOpener> MakeStoreOpener(const Options& options) {
+    if (options.mode == Mode::Play) return std::make_unique<platform::XdgStoreOpener>();
+    return std::make_unique<platform::RecordingStoreOpener>();
 }
 
 }  // namespace
@@ -65,13 +97,20 @@ std::unique_ptr<GameRuntime> GameRuntime::Create(const Options& options, std::st
         Choose(options.network, *runtime->preferences_, kNetworkPreferenceKey, {"auto", "online", "offline"});
     runtime->reachability_ = MakeReachability(network);
     runtime->reports_ = std::make_unique<platform::ReportFile>(folder.path, *runtime->clock_);
+    runtime->translator_ = MakeTranslator(options, *runtime->preferences_);
+    runtime->notifications_ = MakeNotifications(options, folder.path, *runtime->clock_);
+    runtime->storeOpener_ = MakeStoreOpener(options);
     runtime->deviceScope_ = std::make_unique<game::Device::Scope>(
         game::DeviceServices{.preferences = runtime->preferences_.get(),
                              .clock = runtime->clock_,
                              .dataFolder = folder.path,
                              .adNetwork = runtime->adNetwork_.get(),
                              .analytics = runtime->reports_.get(),
-                             .reachability = runtime->reachability_.get()});
+                             .notifications = runtime->notifications_.get(),
+                             .haptics = &runtime->haptics_,
+                             .translator = runtime->translator_.get(),
+                             .reachability = runtime->reachability_.get(),
+                             .storeOpener = runtime->storeOpener_.get()});
     // Before anything asks whether the player is in a cohort.
     for (const std::string& cohort : options.cohorts) game::Cohorts::SwitchOn(cohort);
     runtime->seed_ = options.seed.value_or(engine::Random::EntropySeed());

@@ -1,8 +1,10 @@
 #pragma once
 // One run of the game: the data folder, log file, preferences, clock, ad network, report file,
-// internet reachability and random seed installed as the device's services, and the world with
-// the game's scenes, started on "Main". The window, the headless protocol and the screenshot tool
-// all play through one of these.
+// internet reachability, random seed and the desktop's stand-ins for a phone's other services
+// (translation, notifications, vibration, store page) installed as the device's services, and the
+// world with the game's scenes, started on "Main". The window, the headless protocol and the
+// screenshot tool all play through one of these; only the window hands notifications and the store
+// page to the desktop, the others just record them.
 //
 // The ad network and the reachability come from the command line (--ads, --network), else from
 // the preferences "Device.Ads" ("demo" or "none") and "Device.Network" ("auto", "online" or
@@ -18,6 +20,8 @@
 #include "platform/ad_network.h"
 #include "platform/analytics.h"
 #include "platform/clock.h"
+#include "platform/desktop_notifications.h"
+#include "platform/haptics.h"
 #include "platform/log_file.h"
 #include "platform/preferences.h"
 #include "platform/reachability.h"
@@ -26,6 +30,8 @@
 namespace platform {
 class DemoAdNetwork;
 }
+#include "platform/store_opener.h"
+#include "platform/table_translator.h"
 
 namespace app {
 
@@ -48,6 +54,8 @@ class GameRuntime {
 
     engine::World& world() { return *world_; }
     platform::Clock& clock() { return *clock_; }
+    platform::TableTranslator& translator() { return *translator_; }
+    platform::DesktopNotifications& notifications() { return *notifications_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
     std::uint64_t seed() const { return seed_; }
     // "demo" or "none"; the demo network when it is the one installed, else null.
@@ -73,6 +81,10 @@ class GameRuntime {
     std::string adBackend_;
     std::unique_ptr<platform::Analytics> reports_;
     std::unique_ptr<platform::Reachability> reachability_;
+    std::unique_ptr<platform::TableTranslator> translator_;
+    std::unique_ptr<platform::DesktopNotifications> notifications_;
+    std::unique_ptr<platform::StoreOpener> storeOpener_;
+    platform::NullHaptics haptics_;  // a desktop has no vibration motor
     std::unique_ptr<game::Device::Scope> deviceScope_;
     std::unique_ptr<engine::World> world_;
     std::uint64_t seed_ = 0;

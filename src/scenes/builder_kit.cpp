@@ -14,6 +14,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
+#include "game/ui/localized_text.h"
+#include "game/ui/translation.h"
 
 namespace scenes {
 
@@ -101,6 +103,16 @@ engine::Button* AddButton(engine::GameObject& object, std::function<void()> onCl
     auto* button = object.AddComponent<engine::Button>();
     if (onClick) button->onClick.AddListener(std::move(onClick));
     return button;
+}
+
+engine::Text* AddLabel(engine::GameObject& object, const std::string& englishTerm, float fontSize,
+                       engine::TextAnchor alignment, engine::Color color, std::vector<std::string> args) {
+    // Shown at once, also on an object that wakes later.
+    engine::Text* label =
+        AddText(object, game::Translation::Format(englishTerm, args), fontSize, alignment, color);
+    FitText(*label, fontSize);
+    object.AddComponent<game::LocalizedText>(englishTerm, std::move(args));
+    return label;
 }
 
 void FitText(engine::Text& text, float size) {

@@ -3,6 +3,7 @@
 // animations the game starts by id.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/particle_system.h"
@@ -70,6 +71,11 @@ engine::Image* AddImage(engine::GameObject& object, const std::string& sprite,
                         engine::Color color = {1, 1, 1, 1});
 engine::Text* AddText(engine::GameObject& object, const std::string& text, float fontSize,
                       engine::TextAnchor alignment, engine::Color color = {1, 1, 1, 1});
+// A label in the player's language: the translation of `englishTerm` ({0} … filled from `args`),
+// shown again when the language changes, and shrunk to fit its box when a translation runs longer.
+engine::Text* AddLabel(engine::GameObject& object, const std::string& englishTerm, float fontSize,
+                       engine::TextAnchor alignment, engine::Color color = {1, 1, 1, 1},
+                       std::vector<std::string> args = {});
 engine::Button* AddButton(engine::GameObject& object, std::function<void()> onClick);
 // Amounts grow long: a text that would overflow its box shrinks to fit.
 void FitText(engine::Text& text, float size);

@@ -88,7 +88,7 @@ void BuildBalance(engine::World& world, engine::Transform* hud, game::GameContro
         AddText(*amount, "0.00", kLayout.perSecondFont, TextAnchor::MiddleRight, kPerSecondColor);
     FitText(*gc.currencyPerSec, kLayout.perSecondFont);
     GameObject* unit = MakeUi(world, "PerSecond", &perSecond->transform(), kLayout.perSecondUnit);
-    AddText(*unit, "/ sec", kLayout.perSecondUnitFont, TextAnchor::MiddleLeft, kPerSecondColor);
+    AddLabel(*unit, "/ sec", kLayout.perSecondUnitFont, TextAnchor::MiddleLeft, kPerSecondColor);
 }
 
 void BuildLevel(engine::World& world, engine::Transform* hud, game::GameController& gc) {

@@ -61,7 +61,7 @@ void BuildSpeedUpControls(AreaSceneContext& context) {
     GameObject* banner = MakeUi(world, "SpeedUpBanner", hud, kLayout.banner);
     AddImage(*banner, "notice_bg")->raycastTarget = false;
     GameObject* bannerText = MakeUi(world, "Text", &banner->transform(), kLayout.bannerText);
-    AddText(*bannerText, "SPEED UP x2", kLayout.bannerFont, TextAnchor::MiddleCenter, kGold);
+    AddLabel(*bannerText, "SPEED UP x2", kLayout.bannerFont, TextAnchor::MiddleCenter, kGold);
     // The banner pops up as the speed-up starts and fades away after a moment, every time.
     banner->AddComponent<engine::CanvasGroup>();
     AddAnimation(*banner, "HyperModeCanvas", PopRecipe(0.25f, 0.5f));

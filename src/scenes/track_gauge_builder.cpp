@@ -119,7 +119,7 @@ void BuildPlacesCount(engine::World& world, GameObject& column, game::RaceContro
     barImage->preserveAspect = false;
     barImage->raycastTarget = false;
     GameObject* caption = MakeUi(world, "OnTrack", &count->transform(), kLayout.countCaption);
-    AddText(*caption, "ON TRACK", kLayout.countCaptionFont, TextAnchor::MiddleCenter, {1, 1, 1, 0.9f});
+    AddLabel(*caption, "ON TRACK", kLayout.countCaptionFont, TextAnchor::MiddleCenter, {1, 1, 1, 0.9f});
 }
 
 // The sign in the infield: the places filled over the places, and the bonus a full track pays
@@ -157,7 +157,7 @@ void BuildBonusSign(AreaSceneContext& context, engine::Transform& indicatorTrans
     full->SetActive(false);
     indicator.fullTrackObject = full;
     GameObject* notFull = MakeUi(world, "NotFullTrack", &sign->transform(), kLayout.signBonus);
-    AddText(*notFull, "Fill for " + bonus, kLayout.signHintFont, TextAnchor::MiddleCenter, kInk);
+    AddLabel(*notFull, "Fill for {0}", kLayout.signHintFont, TextAnchor::MiddleCenter, kInk, {bonus});
     indicator.noFullTrackObject = notFull;
 }
 

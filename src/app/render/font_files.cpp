@@ -10,6 +10,7 @@ std::vector<fs::path> FontSearchFolders() {
     std::vector<fs::path> folders;
     if (const char* dir = std::getenv("CARMERGE_FONT_DIR"); dir && *dir) folders.emplace_back(dir);
     folders.emplace_back("/usr/share/fonts/truetype/dejavu");
+    folders.emplace_back("/usr/share/fonts/truetype/droid");
     folders.emplace_back("/usr/share/fonts/dejavu");
     folders.emplace_back("/usr/share/fonts/TTF");
     folders.emplace_back("/usr/local/share/fonts");
@@ -47,6 +48,11 @@ std::string MissingFontMessage(const std::string& fileName) {
            " (install the Debian package fonts-dejavu-core, or point CARMERGE_FONT_DIR at a folder that "
            "holds it); "
            "texts are not drawn";
+}
+
+std::string MissingFallbackFontMessage() {
+    return std::string("carmerge: cannot find the font ") + kFallbackFontFile +
+           " (install the Debian package fonts-droid-fallback); Chinese and Japanese texts show as boxes";
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
-// Finding the game's TrueType fonts: DejaVu Sans and DejaVu Sans Bold, from Debian's
-// fonts-dejavu-core, wherever this system keeps them.
+// Finding the game's TrueType fonts wherever this system keeps them: DejaVu Sans and DejaVu Sans
+// Bold (Debian's fonts-dejavu-core) for the Latin, Greek and Cyrillic scripts, and Droid Sans
+// Fallback (fonts-droid-fallback) for the glyphs they lack: Chinese, both scripts, and Japanese.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@ namespace app {
 
 inline constexpr const char* kRegularFontFile = "DejaVuSans.ttf";
 inline constexpr const char* kBoldFontFile = "DejaVuSans-Bold.ttf";
+inline constexpr const char* kFallbackFontFile = "DroidSansFallbackFull.ttf";
 
 // Folders searched in order: $CARMERGE_FONT_DIR, the usual font folders of Linux systems and of
 // the user; then anywhere under /usr/share/fonts and /usr/local/share/fonts.
@@ -22,5 +24,6 @@ std::filesystem::path FindFontFile(const std::string& fileName);
 
 // The message for a font that cannot be found.
 std::string MissingFontMessage(const std::string& fileName);
+std::string MissingFallbackFontMessage();
 
 }  // namespace app

@@ -13,6 +13,7 @@ namespace app {
 namespace {
 
 constexpr size_t kMaxOpenFonts = 48;
+constexpr int kCoverageSize = 16;  // any size: which glyphs a font has does not depend on it
 
 bool ReadFile(const std::filesystem::path& path, std::vector<unsigned char>& out) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
@@ -22,6 +23,23 @@ bool ReadFile(const std::filesystem::path& path, std::vector<unsigned char>& out
     out.resize(static_cast<size_t>(size));
     in.seekg(0);
     return static_cast<bool>(in.read(reinterpret_cast<char*>(out.data()), size));
+}
+
+// The code point at `at` and its length in bytes; a broken sequence is one byte of U+FFFD.
+Uint32 DecodeUtf8(std::string_view s, size_t at, size_t& length) {
+    auto lead = static_cast<unsigned char>(s[at]);
+    length = 1;
+    if (lead < 0x80) return lead;
+    int extra = (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+    if (extra < 0 || at + static_cast<size_t>(extra) >= s.size()) return 0xFFFD;
+    Uint32 codepoint = lead & (0x7Fu >> (extra + 1));
+    for (int k = 1; k <= extra; ++k) {
+        auto next = static_cast<unsigned char>(s[at + static_cast<size_t>(k)]);
+        if ((next & 0xC0) != 0x80) return 0xFFFD;
+        codepoint = (codepoint << 6) | (next & 0x3Fu);
+    }
+    length = static_cast<size_t>(extra) + 1;
+    return codepoint;
 }
 
 bool IsBold(engine::FontStyle s) {
@@ -66,6 +84,11 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
             return;
         }
     }
+    if (std::filesystem::path path = FindFontFile(kFallbackFontFile);
+        path.empty() || !ReadFile(path, fallbackBytes_)) {
+        fallbackBytes_.clear();
+        engine::Log::Warning(MissingFallbackFontMessage());
+    }
     ok_ = true;
 }
 
@@ -75,24 +98,29 @@ TextRenderer::~TextRenderer() {
     if (TTF_WasInit()) TTF_Quit();
 }
 
-TTF_Font* TextRenderer::Font(int pixelSize, engine::FontStyle style) {
-    if (!ok_) return nullptr;
+TTF_Font* TextRenderer::Font(int pixelSize, engine::FontStyle style, bool fallback) {
+    if (!ok_ || (fallback && fallbackBytes_.empty())) return nullptr;
     pixelSize = std::clamp(pixelSize, kMinFontPixels, kMaxFontPixels);
-    long long key = pixelSize * 4LL + static_cast<int>(style);
+    long long key = (pixelSize * 4LL + static_cast<int>(style)) * 2 + (fallback ? 1 : 0);
     auto found = fonts_.find(key);
     if (found != fonts_.end()) return found->second;
     if (fonts_.size() >= kMaxOpenFonts) {
         for (auto& [k, font] : fonts_) TTF_CloseFont(font);
         fonts_.clear();
     }
-    std::vector<unsigned char>& bytes = IsBold(style) ? boldBytes_ : regularBytes_;
+    std::vector<unsigned char>& bytes = fallback        ? fallbackBytes_
+                                        : IsBold(style) ? boldBytes_
+                                                        : regularBytes_;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
     if (!font) {
         engine::Log::Error(std::string("carmerge: cannot open a font: ") + TTF_GetError());
         return nullptr;
     }
-    if (IsItalic(style)) TTF_SetFontStyle(font, TTF_STYLE_ITALIC);
+    // The fallback has one weight: bold is made from it.
+    int ttfStyle =
+        (IsItalic(style) ? TTF_STYLE_ITALIC : 0) | (fallback && IsBold(style) ? TTF_STYLE_BOLD : 0);
+    if (ttfStyle) TTF_SetFontStyle(font, ttfStyle);
     fonts_[key] = font;
     return font;
 }
@@ -103,12 +131,59 @@ FontMetrics TextRenderer::Metrics(int pixelSize, engine::FontStyle style) {
     return {static_cast<float>(TTF_FontHeight(font)), static_cast<float>(TTF_FontLineSkip(font))};
 }
 
+std::vector<TextRenderer::Run> TextRenderer::Runs(std::string_view utf8, int pixelSize,
+                                                  engine::FontStyle style) {
+    std::vector<Run> runs;
+    TTF_Font* main = Font(pixelSize, style);
+    if (!main) return runs;
+    bool plain =
+        std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    TTF_Font* fallback = plain ? nullptr : Font(pixelSize, style, true);
+    if (!fallback) {
+        runs.push_back({utf8, main});
+        return runs;
+    }
+    size_t start = 0, i = 0;
+    TTF_Font* current = main;
+    while (i < utf8.size()) {
+        size_t length = 1;
+        Uint32 codepoint = DecodeUtf8(utf8, i, length);
+        TTF_Font* font = codepoint < 0x80 || TTF_GlyphIsProvided32(main, codepoint) ||
+                                 !TTF_GlyphIsProvided32(fallback, codepoint)
+                             ? main
+                             : fallback;
+        if (font != current && i > start) {
+            runs.push_back({utf8.substr(start, i - start), current});
+            start = i;
+        }
+        current = font;
+        i += length;
+    }
+    if (i > start) runs.push_back({utf8.substr(start), current});
+    return runs;
+}
+
+std::vector<std::uint32_t> TextRenderer::MissingGlyphs(std::string_view utf8, engine::FontStyle style) {
+    std::vector<std::uint32_t> missing;
+    TTF_Font* main = Font(kCoverageSize, style);
+    TTF_Font* fallback = Font(kCoverageSize, style, true);
+    for (size_t i = 0, length = 1; i < utf8.size(); i += length) {
+        Uint32 codepoint = DecodeUtf8(utf8, i, length);
+        bool drawn = (main && TTF_GlyphIsProvided32(main, codepoint)) ||
+                     (fallback && TTF_GlyphIsProvided32(fallback, codepoint));
+        if (!drawn) missing.push_back(codepoint);
+    }
+    return missing;
+}
+
 float TextRenderer::Width(std::string_view utf8, int pixelSize, engine::FontStyle style) {
-    TTF_Font* font = Font(pixelSize, style);
-    if (!font || utf8.empty()) return 0;
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(font, std::string(utf8).c_str(), &w, &h) != 0) return 0;
-    return static_cast<float>(w);
+    float width = 0;
+    for (const Run& run : Runs(utf8, pixelSize, style)) {
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(run.font, std::string(run.text).c_str(), &w, &h) == 0)
+            width += static_cast<float>(w);
+    }
+    return width;
 }
 
 SDL_Texture* TextRenderer::Compose(const TextBlock& block, engine::FontStyle style) {
@@ -121,14 +196,20 @@ SDL_Texture* TextRenderer::Compose(const TextBlock& block, engine::FontStyle sty
     SDL_FillRect(canvas.get(), nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
     for (const TextLine& line : block.lines) {
         if (line.text.empty()) continue;
-        // White glyphs: the item's colour is applied as a colour and alpha modulation when drawn.
-        SdlPtr<SDL_Surface> glyphs(
-            TTF_RenderUTF8_Blended(font, line.text.c_str(), SDL_Color{255, 255, 255, 255}));
-        if (!glyphs) continue;
-        SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_NONE);
-        SDL_Rect at{static_cast<int>(std::lround(line.x - block.left)),
-                    static_cast<int>(std::lround(line.top - block.top)), glyphs->w, glyphs->h};
-        SDL_BlitSurface(glyphs.get(), nullptr, canvas.get(), &at);
+        int x = static_cast<int>(std::lround(line.x - block.left));
+        int top = static_cast<int>(std::lround(line.top - block.top));
+        for (const Run& run : Runs(line.text, block.pixelSize, style)) {
+            // White glyphs: the item's colour is applied as a colour and alpha modulation when drawn.
+            SdlPtr<SDL_Surface> glyphs(TTF_RenderUTF8_Blended(run.font, std::string(run.text).c_str(),
+                                                              SDL_Color{255, 255, 255, 255}));
+            if (!glyphs) continue;
+            SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_NONE);
+            // Every run sits on the main font's baseline.
+            int baseline = TTF_FontAscent(font) - TTF_FontAscent(run.font);
+            SDL_Rect at{x, top + baseline, glyphs->w, glyphs->h};
+            SDL_BlitSurface(glyphs.get(), nullptr, canvas.get(), &at);
+            x += glyphs->w;
+        }
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, canvas.get());
     if (!texture) return nullptr;

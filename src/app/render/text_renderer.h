@@ -2,6 +2,9 @@
 // Texts as textures, set with SDL_ttf at the exact pixel size they take on screen so they stay
 // crisp in a window of any size. A set text is kept (by text, style, size and rectangle) while it
 // is drawn and dropped some frames after it stops being drawn; its colour is applied when drawn.
+// A glyph the main font lacks (a Chinese or Japanese character) is taken from the fallback font,
+// on the same baseline.
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
@@ -48,20 +51,30 @@ class TextRenderer : public TextMeasure {
     FontMetrics Metrics(int pixelSize, engine::FontStyle style) override;
     float Width(std::string_view utf8, int pixelSize, engine::FontStyle style) override;
 
+    // Pieces of a text, each set in one font: the main one, or the fallback for glyphs it lacks.
+    struct Run {
+        std::string_view text;
+        TTF_Font* font;
+    };
+    std::vector<Run> Runs(std::string_view utf8, int pixelSize, engine::FontStyle style);
+    // The code points of the text that neither font can draw.
+    std::vector<std::uint32_t> MissingGlyphs(std::string_view utf8, engine::FontStyle style);
+    bool hasFallback() const { return !fallbackBytes_.empty(); }
+
   private:
     struct Entry {
         SetText set;
         long long lastUsed = 0;
         std::list<std::string>::iterator age;
     };
-    TTF_Font* Font(int pixelSize, engine::FontStyle style);
+    TTF_Font* Font(int pixelSize, engine::FontStyle style, bool fallback = false);
     SDL_Texture* Compose(const TextBlock& block, engine::FontStyle style);
     void Evict(const std::string& key);
 
     SDL_Renderer* renderer_;
     bool ok_ = false;
     std::string error_;
-    std::vector<unsigned char> regularBytes_, boldBytes_;
+    std::vector<unsigned char> regularBytes_, boldBytes_, fallbackBytes_;
     std::unordered_map<long long, TTF_Font*> fonts_;
     std::unordered_map<std::string, Entry> cache_;
     std::list<std::string> order_;  // least recently used first

@@ -9,6 +9,7 @@
 #include "game/playfield/parking_controller.h"
 #include "game/rewards/daily_challenge_manager.h"
 #include "game/ui/notification_manager.h"
+#include "game/ui/translation.h"
 
 namespace game {
 
@@ -71,8 +72,9 @@ void GameController::ScheduleNotifications() {
         ScheduleIdleNotifications();
     double t = DailyChallengeManager::GetEarliestChallengeTime();
     if (t > 0)
-        NotificationManager::ScheduleNotification("", "You unlocked a new challenge to complete!",
-                                                  static_cast<std::int64_t>(t));
+        NotificationManager::ScheduleNotification(
+            "", Translation::Translate("You unlocked a new challenge to complete!"),
+            static_cast<std::int64_t>(t));
 }
 
 void GameController::ScheduleIdleNotifications() {
@@ -85,8 +87,9 @@ void GameController::ScheduleIdleNotifications() {
         if (bar == std::string::npos) return std::make_pair(text, std::string());
         return std::make_pair(text.substr(0, bar), text.substr(bar + 1));
     };
-    auto [title, body] = split(pick(idleEarningsText));
-    auto [reminderTitle, reminderBody] = split(pick(idleEarningsReminderText));
+    // Translated whole, so a language can move words between the title and the body.
+    auto [title, body] = split(Translation::Translate(pick(idleEarningsText)));
+    auto [reminderTitle, reminderBody] = split(Translation::Translate(pick(idleEarningsReminderText)));
     float first = timeCapInMinutes * 60.0f;
     float second = timeCapInMinutes * 60.0f + 86400.0f;
     NotificationManager::ScheduleNotification(title, body, static_cast<std::int64_t>(first));

@@ -20,6 +20,7 @@ namespace game {
 namespace {
 
 const DeviceServices* g_installed = nullptr;
+std::uint64_t g_generation = 0;
 
 // The outside services of a device that has none of them.
 struct Absent {
@@ -78,6 +79,10 @@ const DeviceServices& Device::Current() {
     return g_installed ? *g_installed : Bare();
 }
 
+std::uint64_t Device::Generation() {
+    return g_generation;
+}
+
 platform::Preferences& Device::Preferences() {
     platform::Preferences* installed = Current().preferences;
     return installed ? *installed : *fallback().preferences;
@@ -130,10 +135,12 @@ Device::Scope::Scope(const DeviceServices& services) : previous_(g_installed), s
     Inherit(services_.storeOpener, outer.storeOpener);
     Inherit(services_.fileSystem, outer.fileSystem);
     g_installed = &services_;
+    ++g_generation;
 }
 
 Device::Scope::~Scope() {
     g_installed = previous_;
+    ++g_generation;
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // data folder and the file calls that reach it, the publisher's ad network, analytics, local
 // notifications, haptics, translation, internet reachability and the store page. The app (or a
 // test) installs them for the life of a run; the game never makes them.
+#include <cstdint>
 #include <filesystem>
 
 namespace platform {
@@ -51,6 +52,10 @@ class Device {
     static platform::Reachability& Reachability();
     static platform::StoreOpener& StoreOpener();
     static platform::FileSystem& FileSystem();
+
+    // Moves on whenever a scope is installed or removed: what a class read once from the device's
+    // services (a setting) is read again after the services changed.
+    static std::uint64_t Generation();
 
     // While a scope lives its services are the device's; scopes nest, the inner one wins.
     class Scope {

@@ -40,8 +40,9 @@ void InformationPopupController::ShowNotification(const std::string& text) {
     world().Service<engine::Sound>().Play("sfx_cancel");
     VibrationController::Vibrate(VibrationType::Warning);
     isActive = true;
-    if (notificationText) notificationText->SetText(Translation::Translate(text));
-    Shown().Emit(text);
+    std::string shown = Translation::Translate(text);
+    if (notificationText) notificationText->SetText(shown);
+    Shown().Emit(shown);
 }
 
 void InformationPopupController::HideNotification() {

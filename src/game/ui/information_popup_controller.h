@@ -30,7 +30,7 @@ class InformationPopupController : public engine::SceneSingleton<InformationPopu
     void ShowNotification(const std::string& text);
     void HideNotification();
 
-    // Every notice text as it is shown (tools and tests listen here).
+    // Every notice as it is shown, in the player's language (tools and tests listen here).
     static engine::Signal<const std::string&>& Shown() {
         static engine::Signal<const std::string&> shown;
         return shown;

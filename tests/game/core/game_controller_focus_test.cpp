@@ -1,14 +1,17 @@
-// Losing focus or going to the background schedules the idle notifications once and reports the
-// merges since the last time; coming back clears them. Repeats of the current state are ignored.
+// Losing focus or going to the background schedules the idle notifications once (for players in
+// the notifications cohort) and reports the merges since the last time; coming back clears them.
+// Repeats of the current state are ignored.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "game/ads/cohorts.h"
 #include "game/core/game_controller.h"
 #include "game/playfield/car.h"
 #include "game/playfield/parking_spot.h"
+#include "support/cohort_on.h"
 #include "support/playfield_fixture.h"
 #include "support/recording_device.h"
 
@@ -29,6 +32,7 @@ constexpr AppEvent kPaused{Notice::Pause, true}, kResumed{Notice::Pause, false};
 class GameControllerFocus : public PlayfieldTest {
   protected:
     testing_support::RecordingDevice device;
+    testing_support::CohortOn cohort{game::Cohorts::kPushNotifications};
 
     void Send(AppEvent event) {
         if (event.notice == Notice::Focus)
@@ -115,6 +119,17 @@ TEST_F(GameControllerFocus, IdleNotificationsComeWhenTheEarningsCapIsFullAndADay
     EXPECT_NE(std::find(reminder.begin(), reminder.end(), text(second)), reminder.end()) << second;
 }
 
+TEST(GameControllerNotifications, OutsideTheCohortNoneIsScheduledOrCleared) {
+    testing_support::RecordingDevice device;
+    Playfield field;
+    game::Car* car = field.PlaceCar(0, 0);
+    field.Settle();
+    ASSERT_TRUE(field.SendToTrack(*car));
+    field.world.SendApplicationFocus(false);
+    field.world.SendApplicationFocus(true);
+    EXPECT_EQ(device.notifications.calls, Sent{});
+}
+
 TEST_F(GameControllerFocus, TheMergesSinceTheLastFocusLossAreReported) {
     field.PlaceCar(0, 1);
     game::Car* dragged = field.PlaceCar(1, 1);
@@ -131,6 +146,7 @@ TEST_F(GameControllerFocus, TheMergesSinceTheLastFocusLossAreReported) {
 
 TEST(GameControllerStart, TheFirstFrameClearsNotificationsAndAFirstStartReportsCarLevelOne) {
     testing_support::RecordingDevice device;
+    testing_support::CohortOn cohort{game::Cohorts::kPushNotifications};
     {
         Playfield field;
         EXPECT_EQ(device.notifications.calls, (Sent{"cancel"}));

@@ -10,6 +10,7 @@
 
 #include "engine/scene/world.h"
 #include "game/ads/advertising.h"
+#include "game/ads/cohorts.h"
 #include "game/infra/analytics.h"
 #include "game/ui/notification_manager.h"
 #include "game/ui/translation.h"
@@ -17,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "platform/reachability.h"
+#include "support/cohort_on.h"
 #include "support/recording_device.h"
 #include "support/temp_folder.h"
 
@@ -74,6 +76,7 @@ TEST(DeviceTest, TheGamesClassesForwardToWhatIsInstalled) {
     EXPECT_EQ(device.analytics.sent,
               (Sent{"design:CarLevel:2", "report:user_level:level=2", "attribution:Level5"}));
 
+    testing_support::CohortOn cohort{game::Cohorts::kPushNotifications};
     game::NotificationManager::ClearActiveNotifications();
     game::NotificationManager::ScheduleNotification("Title", "Body", 28800);
     EXPECT_EQ(device.notifications.calls, (Sent{"cancel", "schedule:28800:Title|Body"}));
