@@ -129,6 +129,12 @@ void DesktopNotifications::Schedule(const LocalNotification& notification) {
     Save();
 }
 
+std::vector<LocalNotification> DesktopNotifications::Scheduled() const {
+    std::vector<LocalNotification> all;
+    for (const Entry& entry : scheduled_) all.push_back(entry.notification);
+    return all;
+}
+
 void DesktopNotifications::CancelAll() {
     if (scheduled_.empty()) return;
     if (delivery_)

@@ -67,6 +67,7 @@ class DesktopNotifications : public LocalNotifications {
     // A desktop shows notifications without asking.
     void RequestPermission() override {}
 
+    std::vector<LocalNotification> Scheduled() const override;
     const std::vector<Entry>& scheduled() const { return scheduled_; }
     bool delivers() const { return delivery_ != nullptr; }
 

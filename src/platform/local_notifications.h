@@ -3,6 +3,7 @@
 // be running.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -20,6 +21,8 @@ class LocalNotifications {
     virtual void CancelAll() = 0;
     // Asks the player once for leave to show alerts, badges and sounds.
     virtual void RequestPermission() = 0;
+    // What is scheduled now, where the service can tell.
+    virtual std::vector<LocalNotification> Scheduled() const { return {}; }
 };
 
 // A device without local notifications.

@@ -13,8 +13,10 @@
 #include "scenes/hud_builder.h"
 #include "scenes/notice_builder.h"
 #include "scenes/parking_grid_builder.h"
+#include "scenes/rate_prompt_builder.h"
 #include "scenes/save_store_builder.h"
 #include "scenes/services_builder.h"
+#include "scenes/settings_menu_builder.h"
 #include "scenes/speed_up_builder.h"
 #include "scenes/spinner_builder.h"
 #include "scenes/track_builder.h"
@@ -39,6 +41,8 @@ constexpr SceneBuilderStep kAreaSceneSteps[] = {
     BuildSpinner,          // needs the HUD
     BuildTutorial,         // needs the HUD
     BuildNotice,           //
+    BuildSettingsMenu,     // on the HUD
+    BuildRatePrompt,       // over the HUD
     BuildSaveStore,        // last: it puts the saved game back into every piece above
 };
 

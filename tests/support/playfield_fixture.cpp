@@ -87,12 +87,21 @@ Playfield::Playfield(scenes::AreaData area, PlayfieldOptions options_)
     sounds_ = std::make_shared<engine::RecordingAudioBackend>(world);
     world.Service<engine::Sound>().SetBackend(sounds_);
     world.Service<engine::Screen>().SetSize(options.screenWidth, options.screenHeight);
+    for (const auto& [key, value] : options.preferences) preferences_->SetInt(key, value);
     // Loaded as the game loads its scenes, keeping what the builders made.
     world.AddScene(area_->scene, [this](engine::World& w) {
         handles = scenes::BuildAreaScene(w, *area_, {.skipTutorial = !options.tutorial});
     });
     world.LoadScene(0);
+    TakeHandles();
+}
 
+void Playfield::Reload() {
+    world.LoadScene(0);
+    TakeHandles();
+}
+
+void Playfield::TakeHandles() {
     gc = handles.gameController.get();
     parking = handles.parking.get();
     grid = handles.grid.get();

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/sound.h"
@@ -62,6 +63,8 @@ struct PlayfieldOptions {
     bool tutorial = false;
     // Runs once the scene is built, before its first frame (to set what the game would have loaded).
     std::function<void(Playfield&)> beforeFirstFrame;
+    // Stored before the scene is built, as a player's earlier runs left them.
+    std::vector<std::pair<std::string, int>> preferences;
 };
 
 // The small area the play-field tests run on.
@@ -82,6 +85,9 @@ class Playfield {
     Playfield& operator=(const Playfield&) = delete;
 
     const scenes::AreaData& area() const { return *area_; }
+    platform::Preferences& preferences() const { return *preferences_; }
+    // The scene loaded again, as switching areas or restarting does (the preferences stay).
+    void Reload();
 
     // ---- the field ----
     game::ParkingSpot* Spot(int index) const;
@@ -127,6 +133,7 @@ class Playfield {
     PlayfieldOptions options;
 
   private:
+    void TakeHandles();
     // A fresh data folder for the preferences, removed after everything else has gone.
     TempFolder folder_;
     std::unique_ptr<platform::Preferences> preferences_;

@@ -100,6 +100,13 @@ class Catalogue {
         Add(kIconReroll, 96, 96, "reroll icon", PaintIconReroll);
         Add(kIconCrate, 96, 96, "crate icon", PaintIconCrate);
         Add(kIconWheel, 96, 96, "lucky wheel icon", PaintIconWheel);
+        Add(kIconSound, 96, 96, "sound icon", PaintIconSound);
+        Add(kIconBell, 96, 96, "notifications icon", PaintIconBell);
+        Add(kIconVibration, 96, 96, "vibration icon", PaintIconVibration);
+        Add(kIconGlobe, 96, 96, "language icon", PaintIconGlobe);
+        Add(kIconStar, 96, 96, "rating star", PaintIconStar);
+        Add(kToggleOn, 112, 64, "switch, on", [](Painter& p) { PaintToggle(p, true); });
+        Add(kToggleOff, 112, 64, "switch, off", [](Painter& p) { PaintToggle(p, false); });
         Add(kStar, 48, 48, "star particle", PaintStarParticle);
         Add(kOrb, 48, 48, "experience orb", PaintOrb);
         Add(kConfetti, 16, 24, "confetti strip", PaintConfetti);

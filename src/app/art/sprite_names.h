@@ -100,6 +100,14 @@ inline constexpr std::string_view kIconClock = "icon_clock";        // clock: ti
 inline constexpr std::string_view kIconReroll = "icon_reroll";      // two chasing arrows: swap for another
 inline constexpr std::string_view kIconCrate = "icon_crate";        // wooden crate: crates as a reward
 inline constexpr std::string_view kIconWheel = "icon_wheel";        // small lucky wheel: open the spinner
+inline constexpr std::string_view kIconSound = "icon_sound";          // loudspeaker: sound effects
+inline constexpr std::string_view kIconBell = "icon_bell";            // bell: notifications
+inline constexpr std::string_view kIconVibration = "icon_vibration";  // shaking phone: vibration
+inline constexpr std::string_view kIconGlobe = "icon_globe";          // globe: language
+inline constexpr std::string_view kIconStar = "icon_star";            // big star: rate the game
+// Settings switches (wide)
+inline constexpr std::string_view kToggleOn = "toggle_on";    // green switch, knob to the right: on
+inline constexpr std::string_view kToggleOff = "toggle_off";  // grey switch, knob to the left: off
 // Particles (white or pale ones are meant to be tinted)
 inline constexpr std::string_view kStar = "star";          // golden star
 inline constexpr std::string_view kOrb = "orb";            // experience orb flying to the level bar

@@ -61,6 +61,13 @@ void PaintIconTrophy(Painter& p);
 void PaintIconClock(Painter& p);
 void PaintIconReroll(Painter& p);
 void PaintIconCrate(Painter& p);
+// The settings menu and the rating prompt (settings_art.cpp)
+void PaintToggle(Painter& p, bool on);
+void PaintIconSound(Painter& p);
+void PaintIconBell(Painter& p);
+void PaintIconVibration(Painter& p);
+void PaintIconGlobe(Painter& p);
+void PaintIconStar(Painter& p);
 // Particles (effect_art.cpp)
 void PaintStarParticle(Painter& p);
 void PaintOrb(Painter& p);

@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "app/automation/tester_commands.h"
+
 namespace app {
 
 std::unique_ptr<ProtocolRun> ProtocolRun::Open(const Options& options, std::ostream& err,
@@ -23,6 +25,7 @@ std::unique_ptr<ProtocolRun> ProtocolRun::Open(const Options& options, std::ostr
     }
     run->saves_ = std::make_unique<SaveCommands>(
         *run->session_, [raw = run.get()](double awaySeconds) { return raw->Restart(awaySeconds); });
+    AddTesterCommands(*run->session_);
     return run;
 }
 

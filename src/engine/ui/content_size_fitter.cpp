@@ -10,7 +10,8 @@ void ContentSizeFitter::OnEnable() {
     EnsureRectTransform(gameObject()).MarkLayoutDirty();
 }
 void ContentSizeFitter::OnDisable() {
-    EnsureRectTransform(gameObject()).MarkLayoutDirty();
+    // An object being torn down may have lost its rectangle already; none is made for it then.
+    if (RectTransform* rect = gameObject().GetComponent<RectTransform>()) rect->MarkLayoutDirty();
 }
 
 void ContentSizeFitter::Fit(RectTransform& self) {

@@ -12,7 +12,8 @@ void LayoutElement::OnEnable() {
     EnsureRectTransform(gameObject()).MarkLayoutDirty();
 }
 void LayoutElement::OnDisable() {
-    EnsureRectTransform(gameObject()).MarkLayoutDirty();
+    // An object being torn down may have lost its rectangle already; none is made for it then.
+    if (RectTransform* rect = gameObject().GetComponent<RectTransform>()) rect->MarkLayoutDirty();
 }
 
 bool TakesPartInLayout(const RectTransform& rect) {

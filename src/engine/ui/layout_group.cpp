@@ -11,7 +11,8 @@ void LayoutGroup::OnEnable() {
     EnsureRectTransform(gameObject()).MarkLayoutDirty();
 }
 void LayoutGroup::OnDisable() {
-    EnsureRectTransform(gameObject()).MarkLayoutDirty();
+    // An object being torn down may have lost its rectangle already; none is made for it then.
+    if (RectTransform* rect = gameObject().GetComponent<RectTransform>()) rect->MarkLayoutDirty();
 }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren(const RectTransform& self) {

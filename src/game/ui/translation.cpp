@@ -12,7 +12,9 @@ std::string Translation::Translate(const std::string& englishText) {
 std::string Translation::Format(const std::string& englishText, const std::vector<std::string>& args) {
     std::string text = Translate(englishText);
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string marker = "{" + std::to_string(i) + "}";
+        std::string marker(1, '{');  // appended: the release build's string warning trips over "{" + ...
+        marker += std::to_string(i);
+        marker += '}';
         for (size_t at = text.find(marker); at != std::string::npos;
              at = text.find(marker, at + args[i].size()))
             text.replace(at, marker.size(), args[i]);

@@ -148,6 +148,18 @@ struct GridCase {
 
 class GridCases : public LayoutGroupTest, public ::testing::WithParamInterface<GridCase> {};
 
+TEST_F(LayoutGroupTest, DestroyingALaidOutBoxMakesNoNewRectangleOnTheWayOut) {
+    box->gameObject().AddComponent<VerticalLayoutGroup>();
+    box->gameObject().AddComponent<ContentSizeFitter>();
+    Children(2, {40, 20})[0]->gameObject().AddComponent<LayoutElement>();
+    Layout();
+    size_t before = box->gameObject().components().size();
+    world.Destroy(&box->gameObject());
+    world.Step(1.0f / 60);  // under ASan: a component added while the box is torn down is a use after free
+    EXPECT_EQ(world.Find("box"), nullptr);
+    EXPECT_GT(before, 0u);
+}
+
 TEST_P(GridCases, FillsCellsFromTheStartCorner) {
     box->SetSizeDelta({300, 200});  // top-left corner now at canvas (120, 580)
     auto* grid = box->gameObject().AddComponent<GridLayoutGroup>();

@@ -17,4 +17,6 @@
     SECTION(Save)                           \
     SECTION(DailyChallenges)                \
     SECTION(Tutorial)                       \
-    SECTION(Spinner)
+    SECTION(Spinner)                        \
+    SECTION(Settings)                       \
+    SECTION(RatePrompt)
