@@ -5,6 +5,8 @@ if(CARMERGE_WERROR)
   target_compile_options(carmerge_options INTERFACE -Werror)
 endif()
 target_compile_definitions(carmerge_options INTERFACE OPENSSL_API_COMPAT=30000 OPENSSL_NO_DEPRECATED)
+# Every build but a Release one is a development build (keys for the test tools).
+target_compile_definitions(carmerge_options INTERFACE $<$<NOT:$<CONFIG:Release>>:CARMERGE_DEVELOPMENT_BUILD>)
 if(CARMERGE_SANITIZE)
   target_compile_options(carmerge_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                     -fno-sanitize-recover=undefined)

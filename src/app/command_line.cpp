@@ -31,7 +31,8 @@ std::string UsageText() {
            "                                   challenges) or PushNotifications; may be given twice\n"
            "  --skip-tutorial                  a new game starts with the tutorial marked as watched\n"
            "test switches:\n"
-           "  --test-panel    the tuning panel in the scene: test mode, nothing is saved\n";
+           "  --test-panel    the tuning panel in the scene: test mode, nothing is saved\n"
+           "  --unlock-all    every car unlocked and coins given, the first time each scene loads\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -83,6 +84,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return fail("--network needs auto, online or offline");
         } else if (arg == "--test-panel") {
             o.testPanel = true;
+        } else if (arg == "--unlock-all") {
+            o.unlockAll = true;
         } else if (arg == "--frames") {
             if (!value(text) || !ParseNumber(text, o.frames) || o.frames < 0)
                 return fail("--frames needs a whole number of 0 or more");

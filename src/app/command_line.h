@@ -24,6 +24,7 @@ struct Options {
     // Test cohorts switched on for this run (--cohort NAME, any number of times).
     std::vector<std::string> cohorts;
     bool testPanel = false;  // the tuning panel in every scene (test mode)
+    bool unlockAll = false;  // every car and ten best cars' worth, once per scene name
 };
 
 struct ParseResult {

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/ads/cohorts.h"
+#include "game/debug/unlock_all_cheat.h"
 #include "game/rewards/daily_challenge_manager.h"
 #include "platform/data_folder.h"
 #include "platform/demo_ad_network.h"
@@ -118,7 +119,8 @@ std::unique_ptr<GameRuntime> GameRuntime::Create(const Options& options, std::st
     runtime->world_ = std::make_unique<engine::World>();
     // Pictures' sizes as the renderer knows them, so every mode lays the UI out alike.
     RegisterArtSizes(*runtime->world_);
-    const scenes::SceneOptions scene{.skipTutorial = options.skipTutorial};
+    const scenes::SceneOptions scene{.skipTutorial = options.skipTutorial, .testPanel = options.testPanel};
+    runtime->unlockAll_ = options.unlockAll;
     if (setup.area)
         scenes::RegisterGameScenes(*runtime->world_, *setup.area, scene);
     else
@@ -141,6 +143,7 @@ GameRuntime::~GameRuntime() {
 }
 
 void GameRuntime::Start() {
+    if (unlockAll_) world_->CreateObject("UnlockAllCheat")->AddComponent<game::UnlockAllCheat>();
     world_->LoadScene(0);
 }
 

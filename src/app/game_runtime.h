@@ -88,6 +88,7 @@ class GameRuntime {
     std::unique_ptr<game::Device::Scope> deviceScope_;
     std::unique_ptr<engine::World> world_;
     std::uint64_t seed_ = 0;
+    bool unlockAll_ = false;
     bool quitSent_ = false;
 };
 

@@ -19,6 +19,7 @@
 #include "scenes/settings_menu_builder.h"
 #include "scenes/speed_up_builder.h"
 #include "scenes/spinner_builder.h"
+#include "scenes/test_panel_builder.h"
 #include "scenes/track_builder.h"
 #include "scenes/track_gauge_builder.h"
 #include "scenes/tutorial_builder.h"
@@ -27,6 +28,7 @@ namespace scenes {
 namespace {
 
 constexpr SceneBuilderStep kAreaSceneSteps[] = {
+    BuildTestMode,         // first: the test panel's presence is test mode for everything after it
     BuildCamera,           //
     BuildServices,         // timers and pools
     BuildAdvertising,      // the SDK, adverts and boosts
@@ -43,6 +45,7 @@ constexpr SceneBuilderStep kAreaSceneSteps[] = {
     BuildNotice,           //
     BuildSettingsMenu,     // on the HUD
     BuildRatePrompt,       // over the HUD
+    BuildTestPanel,        // over the HUD, as the others
     BuildSaveStore,        // last: it puts the saved game back into every piece above
 };
 

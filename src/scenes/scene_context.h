@@ -64,6 +64,7 @@ class SceneHandles {
 // How a scene is started, for testers and tools.
 struct SceneOptions {
     bool skipTutorial = false;  // a new game counts as having watched the tutorial
+    bool testPanel = false;     // the tuning panel in the scene: test mode
 };
 
 struct AreaSceneContext {

@@ -65,6 +65,8 @@ struct PlayfieldOptions {
     std::function<void(Playfield&)> beforeFirstFrame;
     // Stored before the scene is built, as a player's earlier runs left them.
     std::vector<std::pair<std::string, int>> preferences;
+    // The test panel in the scene (test mode), as --test-panel puts it there.
+    bool testPanel = false;
 };
 
 // The small area the play-field tests run on.

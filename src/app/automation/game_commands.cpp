@@ -1,6 +1,8 @@
 #include "app/automation/game_commands.h"
 
+#include "engine/input/keyboard.h"
 #include "engine/scene/world.h"
+#include "engine/ui/input_field.h"
 
 namespace app {
 
@@ -16,6 +18,8 @@ GameCommands::GameCommands(AutomationSession& session, std::function<bool()> scr
                        [this](const CommandArgs& a) { return Tap(a); });
     session.AddCommand("drag", "drag FROM TO      drag the car of spot:I to spot:J, start or sell",
                        [this](const CommandArgs& a) { return Drag(a); });
+    session.AddCommand("type", "type TARGET TEXT  tap an input field, type the text over it and press Enter",
+                       [this](const CommandArgs& a) { return Type(a); });
     session.AddCommand("state", "state             the game's state as JSON", [this](const CommandArgs& a) {
         if (!a.empty()) return CommandResult::Error("state takes no arguments");
         return CommandResult::Ok(StateJson());
@@ -42,6 +46,22 @@ CommandResult GameCommands::Tap(const CommandArgs& args) {
     if (!target.object) return CommandResult::Error(target.error);
     if (std::string why = NoInputReason(); !why.empty()) return CommandResult::Error(why);
     if (!pointer_.Tap(*target.object)) return PressMissed(args[0]);
+    return CommandResult::Ok();
+}
+
+CommandResult GameCommands::Type(const CommandArgs& args) {
+    if (args.size() < 2)
+        return CommandResult::Error("type needs a field and a text, such as: type test:coins-input 500");
+    std::string text = args[1];
+    for (size_t i = 2; i < args.size(); ++i) text += " " + args[i];
+    CommandResult tapped = Tap({args[0]});
+    if (tapped.error) return tapped;
+    engine::Keyboard& keyboard = session_.world().Service<engine::Keyboard>();
+    engine::InputField* field = keyboard.focused();
+    if (!field) return CommandResult::Error("'" + args[0] + "' is not a field one types into");
+    field->SetText("");  // typed over, as a tester selects all first
+    keyboard.Type(text);
+    keyboard.Press(engine::Key::Enter);
     return CommandResult::Ok();
 }
 

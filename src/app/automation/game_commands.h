@@ -23,6 +23,7 @@ class GameCommands {
   private:
     CommandResult Tap(const CommandArgs& args);
     CommandResult Drag(const CommandArgs& args);
+    CommandResult Type(const CommandArgs& args);
     CommandResult PressMissed(const std::string& target) const;
     // Why the game takes no press now, or empty when it does.
     std::string NoInputReason() const;

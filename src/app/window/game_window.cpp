@@ -12,6 +12,7 @@
 #include "app/render/sdl_ptr.h"
 #include "app/render/sprite_textures.h"
 #include "engine/core/log.h"
+#include "engine/input/keyboard.h"
 #include "engine/input/pointer_input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
@@ -335,6 +336,10 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
                 ToggleFullscreen();
             else if (event.key.keysym.sym == SDLK_ESCAPE && (fullscreenWanted_ || fullscreen()))
                 ToggleFullscreen();
+            if (!event.key.repeat || event.key.keysym.sym == SDLK_BACKSPACE) PressKey(event.key.keysym.sym);
+            break;
+        case SDL_TEXTINPUT:
+            world_.Service<engine::Keyboard>().Type(event.text.text);
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT || lifecycle_.inBackground()) break;
@@ -359,6 +364,31 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
             if (event.button.button != SDL_BUTTON_LEFT || !pointerHeld_) break;
             lastPointer_ = MouseToField(event.button.x, event.button.y);
             ReleasePointer();
+            break;
+        default:
+            break;
+    }
+}
+
+void GameWindow::PressKey(int sdlKey) {
+    engine::Keyboard& keyboard = world_.Service<engine::Keyboard>();
+    switch (sdlKey) {
+        case SDLK_SPACE:
+            keyboard.Press(engine::Key::Space);
+            break;
+        case SDLK_BACKSPACE:
+            keyboard.Press(engine::Key::Backspace);
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            keyboard.Press(engine::Key::Enter);
+            break;
+        case SDLK_ESCAPE:
+            keyboard.Press(engine::Key::Escape);
+            break;
+        case SDLK_F9:
+            keyboard.Press(engine::Key::F9);
+            if (kDevelopmentBuild && onTestPanelKey) onTestPanelKey();
             break;
         default:
             break;

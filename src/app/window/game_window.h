@@ -40,6 +40,12 @@ struct WindowOptions {
     std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
 };
 
+#ifdef CARMERGE_DEVELOPMENT_BUILD
+inline constexpr bool kDevelopmentBuild = true;
+#else
+inline constexpr bool kDevelopmentBuild = false;
+#endif
+
 // Preference keys of the window's remembered place (in window points).
 inline constexpr const char* kWindowXKey = "Window.X";
 inline constexpr const char* kWindowYKey = "Window.Y";
@@ -74,6 +80,8 @@ class GameWindow {
 
     // Called once when the player closes the window, before the loop ends.
     std::function<void()> onClose;
+    // Development builds: the key that puts the test panel into the scene (F9).
+    std::function<void()> onTestPanelKey;
 
     const WindowLifecycle& lifecycle() const { return lifecycle_; }
     Letterbox letterbox() const { return letterbox_; }
@@ -85,6 +93,8 @@ class GameWindow {
   private:
     void HandleEvent(const SDL_Event& event);
     void HandleWindowEvent(const SDL_Event& event);
+    // What a key means to the game (the keyboard service) and, in development builds, the test keys.
+    void PressKey(int sdlKey);
     void UpdateLetterbox();
     engine::Vec2 MouseToField(int x, int y) const;
     void ReleasePointer();

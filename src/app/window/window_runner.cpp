@@ -9,7 +9,9 @@
 #include "app/game_runtime.h"
 #include "app/window/game_window.h"
 #include "engine/audio/sound.h"
+#include "engine/core/log.h"
 #include "game/infra/device.h"
+#include "scenes/test_panel_builder.h"
 
 namespace app {
 
@@ -37,6 +39,10 @@ int RunWindow(const Options& options, std::ostream& err) {
             auto audio = std::make_shared<SdlAudioBackend>();
             world.Service<engine::Sound>().SetBackend(audio);
             window.onClose = [&runtime] { runtime->Quit(); };
+            window.onTestPanelKey = [&world] {
+                if (scenes::AddTestPanel(world))
+                    engine::Log::Warning("Test panel added: test mode, nothing is saved from now on");
+            };
             runtime->Start();
             window.Run();
             runtime->Quit();

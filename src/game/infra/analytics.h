@@ -1,6 +1,6 @@
 #pragma once
 // Design events by name ("CarLevel:1", "FTUE:Funnel:BuyCarsCompleted"), sent to the analytics
-// service the device has installed.
+// service the device has installed; none while the test panel is in the scene.
 #include <string>
 
 namespace game {

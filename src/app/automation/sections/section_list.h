@@ -19,4 +19,5 @@
     SECTION(Tutorial)                       \
     SECTION(Spinner)                        \
     SECTION(Settings)                       \
-    SECTION(RatePrompt)
+    SECTION(RatePrompt)                     \
+    SECTION(TestPanel)
