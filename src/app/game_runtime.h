@@ -67,6 +67,9 @@ class GameRuntime {
     // The app is closing, as a phone closes it: the game goes to the background (pause, then focus
     // loss) unless it is there already, then hears the quit notice. It saves on the way.
     void Quit();
+    // The player closed the game: it goes to the background first, as a phone app that is swiped
+    // away does (it saves and leaves its notifications with the desktop), then quits.
+    void Close();
 
   private:
     GameRuntime() = default;
