@@ -34,6 +34,9 @@ void BuildNotice(AreaSceneContext& context) {
     auto* controller = notice->AddComponent<game::InformationPopupController>();
     controller->notificationText =
         AddText(*text, "", kLayout.font, engine::TextAnchor::MiddleCenter, engine::Color::White());
+    // Translations run longer than the English: they shrink to stay one line on the pill.
+    FitText(*controller->notificationText, kLayout.font);
+    controller->notificationText->style.horizontalOverflow = engine::HorizontalWrapMode::Overflow;
     context.handles.notice = controller;
 }
 
