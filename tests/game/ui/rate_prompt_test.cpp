@@ -2,7 +2,9 @@
 // is gone for good once the player rated (online) or chose never.
 #include <gtest/gtest.h>
 
+#include "engine/input/keyboard.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "game/core/game_controller.h"
 #include "game/ui/improved_rate_us_prompt.h"
@@ -109,6 +111,23 @@ TEST(RatePrompt, TheButtonsOfAHiddenPromptDoNothing) {
     EXPECT_EQ(p.Pref(ImprovedRateUsPrompt::kShownKey), 0);
     EXPECT_TRUE(p.store.opened.empty());
     EXPECT_TRUE(p.Ask()) << "still armed";
+}
+
+TEST(RatePrompt, TheTestSwitchForgetsTheCountersAndTheSpaceKeyAsks) {
+    Prompt p(
+        {.preferences = {{ImprovedRateUsPrompt::kShownKey, 1}, {ImprovedRateUsPrompt::kTryCountKey, 7}}});
+    EXPECT_EQ(p.prompt(), nullptr) << "rated before: gone";
+    ImprovedRateUsPrompt* prompt = nullptr;
+    {
+        engine::World::ConstructionBatch batch(p.field.world);
+        prompt = p.field.world.CreateObject("TestPrompt")->AddComponent<ImprovedRateUsPrompt>();
+        prompt->clearRateUsPreferences = true;
+    }
+    EXPECT_FALSE(p.field.preferences().HasKey(ImprovedRateUsPrompt::kShownKey));
+    EXPECT_FALSE(p.field.preferences().HasKey(ImprovedRateUsPrompt::kTryCountKey));
+    p.field.world.Service<engine::Keyboard>().Press(engine::Key::Space);
+    p.field.loop.Frames(1);
+    EXPECT_TRUE(prompt->isActive);
 }
 
 }  // namespace
