@@ -32,7 +32,7 @@ void InputField::DeleteBack() {
 }
 
 void InputField::EndEdit() {
-    onEndEdit.Invoke(text_);
+    onEndEdit.Invoke(this, text_);
 }
 
 void InputField::OnDisable() {
