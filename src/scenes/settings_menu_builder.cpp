@@ -1,5 +1,6 @@
 #include "scenes/settings_menu_builder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/world.h"
@@ -172,8 +173,8 @@ void BuildSettingsMenu(AreaSceneContext& context) {
     auto* menu = root->AddComponent<game::FoldoutMenu>();
     menu->iosUI = ios;
     menu->androidUI = android;
-    menu->firstGameSceneIndex =
-        world.SceneIndexOf(context.area.scene) >= 0 ? world.SceneIndexOf(context.area.scene) : 0;
+    // The area scenes are the game scenes; the ones listed before them (launch scenes) are not.
+    menu->firstGameSceneIndex = std::max(0, world.SceneIndexOf(context.area.scene));
     Menu ref(menu);
 
     GameObject* gear = MakeUi(world, "SettingsButton", &android->transform(), kLayout.gear);
