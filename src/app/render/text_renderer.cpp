@@ -104,10 +104,6 @@ TTF_Font* TextRenderer::Font(int pixelSize, engine::FontStyle style, bool fallba
     long long key = (pixelSize * 4LL + static_cast<int>(style)) * 2 + (fallback ? 1 : 0);
     auto found = fonts_.find(key);
     if (found != fonts_.end()) return found->second;
-    if (fonts_.size() >= kMaxOpenFonts) {
-        for (auto& [k, font] : fonts_) TTF_CloseFont(font);
-        fonts_.clear();
-    }
     std::vector<unsigned char>& bytes = fallback        ? fallbackBytes_
                                         : IsBold(style) ? boldBytes_
                                                         : regularBytes_;
@@ -123,6 +119,14 @@ TTF_Font* TextRenderer::Font(int pixelSize, engine::FontStyle style, bool fallba
     if (ttfStyle) TTF_SetFontStyle(font, ttfStyle);
     fonts_[key] = font;
     return font;
+}
+
+void TextRenderer::TrimFonts() {
+    // Only between texts: a text being set holds the fonts it opened (its main and fallback, at
+    // each size it tries).
+    if (fonts_.size() < kMaxOpenFonts) return;
+    for (auto& [k, font] : fonts_) TTF_CloseFont(font);
+    fonts_.clear();
 }
 
 FontMetrics TextRenderer::Metrics(int pixelSize, engine::FontStyle style) {
@@ -165,6 +169,7 @@ std::vector<TextRenderer::Run> TextRenderer::Runs(std::string_view utf8, int pix
 
 std::vector<std::uint32_t> TextRenderer::MissingGlyphs(std::string_view utf8, engine::FontStyle style) {
     std::vector<std::uint32_t> missing;
+    TrimFonts();
     TTF_Font* main = Font(kCoverageSize, style);
     TTF_Font* fallback = Font(kCoverageSize, style, true);
     for (size_t i = 0, length = 1; i < utf8.size(); i += length) {
@@ -228,6 +233,7 @@ const SetText* TextRenderer::Render(const std::string& text, const engine::TextS
                  rectWidth, rectHeight);
     auto found = cache_.find(key);
     if (found == cache_.end()) {
+        TrimFonts();
         TextBlock block = LayoutText(text, style, pixelsPerUnit, rectWidth, rectHeight, *this);
         Entry entry;
         entry.set.texture = Compose(block, style.fontStyle);

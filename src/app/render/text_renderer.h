@@ -67,7 +67,9 @@ class TextRenderer : public TextMeasure {
         long long lastUsed = 0;
         std::list<std::string>::iterator age;
     };
+    // Opens what it has not yet; what it hands out stays open until the next TrimFonts.
     TTF_Font* Font(int pixelSize, engine::FontStyle style, bool fallback = false);
+    void TrimFonts();
     SDL_Texture* Compose(const TextBlock& block, engine::FontStyle style);
     void Evict(const std::string& key);
 

@@ -57,5 +57,21 @@ TEST_F(TextScripts, GlyphsTheMainFontLacksComeFromTheFallbackOnTheSameLine) {
     EXPECT_GT(wide, 6 * 14.0f) << "six full-width glyphs";
 }
 
+TEST_F(TextScripts, ManySizesOfAMixedTextKeepTheirFontsWhileTheyAreSet) {
+    // Each size of a mixed text opens the main font and the fallback: more fonts than the renderer
+    // keeps, and an odd count first, so a clear-out would fall between the two of one text.
+    texts().Width("ok", 300, engine::FontStyle::Normal);
+    for (int size = 8; size < 120; ++size)
+        EXPECT_GT(texts().Width("空き ok", size, engine::FontStyle::Bold), 0) << size;
+    engine::TextStyle style;
+    style.bestFit = true;
+    style.minSize = 4;
+    style.maxSize = 200;
+    for (int box = 20; box < 400; box += 7)
+        EXPECT_NE(
+            texts().Render("空きスペース ok", style, 1, static_cast<float>(box) * 3, static_cast<float>(box)),
+            nullptr);
+}
+
 }  // namespace
 }  // namespace render_test
