@@ -147,13 +147,6 @@ void GameRuntime::Start() {
     world_->LoadScene(0);
 }
 
-void GameRuntime::Close() {
-    if (quitSent_ || !world_) return;
-    if (!world_->application().paused) world_->SendApplicationPause(true);
-    if (world_->application().focused) world_->SendApplicationFocus(false);
-    Quit();
-}
-
 void GameRuntime::Quit() {
     if (quitSent_ || !world_) return;
     quitSent_ = true;

@@ -25,13 +25,13 @@
 #include "platform/log_file.h"
 #include "platform/preferences.h"
 #include "platform/reachability.h"
+#include "platform/store_opener.h"
+#include "platform/table_translator.h"
 #include "scenes/area_data.h"
 
 namespace platform {
 class DemoAdNetwork;
 }
-#include "platform/store_opener.h"
-#include "platform/table_translator.h"
 
 namespace app {
 
@@ -54,8 +54,6 @@ class GameRuntime {
 
     engine::World& world() { return *world_; }
     platform::Clock& clock() { return *clock_; }
-    platform::TableTranslator& translator() { return *translator_; }
-    platform::DesktopNotifications& notifications() { return *notifications_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
     std::uint64_t seed() const { return seed_; }
     // "demo" or "none"; the demo network when it is the one installed, else null.
@@ -67,9 +65,6 @@ class GameRuntime {
     // The app is closing, as a phone closes it: the game goes to the background (pause, then focus
     // loss) unless it is there already, then hears the quit notice. It saves on the way.
     void Quit();
-    // The player closed the game: it goes to the background first, as a phone app that is swiped
-    // away does (it saves and leaves its notifications with the desktop), then quits.
-    void Close();
 
   private:
     GameRuntime() = default;

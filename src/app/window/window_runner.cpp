@@ -38,7 +38,7 @@ int RunWindow(const Options& options, std::ostream& err) {
         } else {
             auto audio = std::make_shared<SdlAudioBackend>();
             world.Service<engine::Sound>().SetBackend(audio);
-            window.onClose = [&runtime] { runtime->Close(); };
+            window.onClose = [&runtime] { runtime->Quit(); };
             window.onTestPanelKey = [&world] {
                 if (scenes::AddTestPanel(world))
                     engine::Log::Warning("Test panel added: test mode, nothing is saved from now on");

@@ -149,6 +149,30 @@ TEST_F(SettingsRun, TheRatingPromptThroughTheProtocol) {
     EXPECT_EQ(State()["rating"]["showing"], false);
 }
 
+TEST_F(SettingsRun, WithTheTestPanelTheSaveIsNeitherReadNorWritten) {
+    Open();
+    Ok("tap buy");
+    Ok("seconds 1");
+    run.reset();  // quits, saving one car
+    auto saves = [&] {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            count += entry.path().filename().string().rfind("data", 0) == 0;
+        return count;
+    };
+    auto written = std::filesystem::last_write_time(folder.path() / "data.txt");
+    ASSERT_EQ(saves(), 1);
+    Open({}, true);
+    EXPECT_EQ(State()["carsOwned"], 0) << "not read";
+    Ok("tap buy");
+    Ok("tap buy");
+    Ok("seconds 1");
+    run.reset();
+    EXPECT_EQ(std::filesystem::last_write_time(folder.path() / "data.txt"), written) << "not written";
+    Open();
+    EXPECT_EQ(State()["carsOwned"], 1) << "the player's own game is still there";
+}
+
 TEST_F(SettingsRun, WithTheTestPanelNoDesignEventIsSent) {
     Open({}, true);
     Ok("tap buy");
