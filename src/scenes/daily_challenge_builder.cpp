@@ -96,8 +96,8 @@ engine::Image* AddSliced(GameObject& object, const std::string& sprite, float in
     return image;
 }
 
-engine::Text* AddLabel(GameObject& object, const std::string& text, float size, TextAnchor alignment,
-                       Color color, bool wrap = false) {
+engine::Text* AddPanelText(GameObject& object, const std::string& text, float size, TextAnchor alignment,
+                           Color color, bool wrap = false) {
     engine::Text* label = AddText(object, text, size, alignment, color);
     if (wrap) {
         label->style.fontStyle = engine::FontStyle::Normal;
@@ -152,22 +152,24 @@ void BuildRow(GameObject& root) {
     engine::Transform* in = &info->transform();
     row->challengeInfoParent = info;
     GameObject* description = MakeUi(world, "Description", in, kRow.description);
-    row->challengeName = AddLabel(*description, "", kRow.descriptionFont, TextAnchor::UpperLeft, kInk, true);
+    row->challengeName =
+        AddPanelText(*description, "", kRow.descriptionFont, TextAnchor::UpperLeft, kInk, true);
     row->challengeName->style.fontStyle = engine::FontStyle::Bold;
 
     GameObject* progress = MakeUi(world, "Progress", in, kRow.progress);
     row->challengeProgressParent = progress;
     row->challengeProgressSlider = MakeBar(world, &progress->transform(), kRow.progressBar);
     GameObject* progressText = MakeUi(world, "Count", &progress->transform(), kRow.progressText);
-    row->challengeProgress = AddLabel(*progressText, "", kRow.progressFont, TextAnchor::MiddleRight, kBrown);
+    row->challengeProgress =
+        AddPanelText(*progressText, "", kRow.progressFont, TextAnchor::MiddleRight, kBrown);
 
     GameObject* rewardIcon = MakeIcon(world, "RewardIcon", in, kRow.rewardIcon, "icon_coin");
     row->rewardImage = rewardIcon->GetComponent<engine::Image>();
     GameObject* rewardText = MakeUi(world, "Reward", in, kRow.rewardText);
-    row->rewardAmount = AddLabel(*rewardText, "", kRow.amountFont, TextAnchor::MiddleLeft, kBrown);
+    row->rewardAmount = AddPanelText(*rewardText, "", kRow.amountFont, TextAnchor::MiddleLeft, kBrown);
     MakeIcon(world, "PointsIcon", in, kRow.pointsIcon, "star");
     GameObject* points = MakeUi(world, "Points", in, kRow.pointsText);
-    row->mainRewardAmount = AddLabel(*points, "", kRow.amountFont, TextAnchor::MiddleLeft, kBrown);
+    row->mainRewardAmount = AddPanelText(*points, "", kRow.amountFont, TextAnchor::MiddleLeft, kBrown);
 
     GameObject* reroll = MakeUi(world, "RerollButton", in, kRow.reroll);
     AddImage(*reroll, "button_round", kBadgeBlue);
@@ -194,7 +196,7 @@ void BuildRow(GameObject& root) {
     GameObject* caption = MakeUi(world, "Caption", at, kRow.nextCaption);
     AddLabel(*caption, "NEW CHALLENGE IN", kRow.nextCaptionFont, TextAnchor::MiddleCenter, kBrown);
     GameObject* countdown = MakeUi(world, "Time", at, kRow.countdown);
-    row->resetTimer = AddLabel(*countdown, "", kRow.countdownFont, TextAnchor::MiddleCenter, kInk);
+    row->resetTimer = AddPanelText(*countdown, "", kRow.countdownFont, TextAnchor::MiddleCenter, kInk);
     timer->SetActive(false);
 }
 
@@ -208,14 +210,14 @@ void BuildMainReward(engine::World& world, engine::Transform* window, game::Dail
     GameObject* caption = MakeUi(world, "Caption", in, kPanel.mainCaption);
     AddLabel(*caption, "MAIN REWARD", kPanel.mainCaptionFont, TextAnchor::MiddleLeft, kBrown);
     GameObject* title = MakeUi(world, "Title", in, kPanel.mainTitle);
-    prompt.mainRewardText = AddLabel(*title, "", kPanel.mainTitleFont, TextAnchor::MiddleLeft, kInk);
+    prompt.mainRewardText = AddPanelText(*title, "", kPanel.mainTitleFont, TextAnchor::MiddleLeft, kInk);
     GameObject* description = MakeUi(world, "Description", in, kPanel.mainDescription);
     prompt.mainRewardDescription =
-        AddLabel(*description, "", kPanel.mainDescriptionFont, TextAnchor::MiddleLeft, kBrown, true);
+        AddPanelText(*description, "", kPanel.mainDescriptionFont, TextAnchor::MiddleLeft, kBrown, true);
     prompt.mainRewardSlider = MakeBar(world, in, kPanel.mainBar);
     GameObject* progress = MakeUi(world, "Points", in, kPanel.mainProgress);
     prompt.mainRewardProgress =
-        AddLabel(*progress, "", kPanel.mainProgressFont, TextAnchor::MiddleRight, kBrown);
+        AddPanelText(*progress, "", kPanel.mainProgressFont, TextAnchor::MiddleRight, kBrown);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // A failure names the text and the language; adding a text is a line in each file (see README).
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <string>
@@ -38,10 +40,10 @@ TranslationTables Shipped() {
     return tables;
 }
 
-// What must survive translation: the {0} … markers, in any order, and the bars.
+// What must survive translation: the {0} … and {X} … markers, in any order, and the bars.
 std::multiset<std::string> Markers(const std::string& text) {
     std::multiset<std::string> markers;
-    static const std::regex marker(R"(\{\d+\}|\|)");
+    static const std::regex marker(R"(\{[0-9A-Z]+\}|\|)");
     for (std::sregex_iterator it(text.begin(), text.end(), marker), end; it != end; ++it)
         markers.insert(it->str());
     return markers;
@@ -91,6 +93,16 @@ TEST(Translations, EveryTextTheGameShowsIsInTheCatalogue) {
         shown.emplace_back(text, "the idle reminders");
     shown.emplace_back("You unlocked a new challenge to complete!", "the challenge notification");
     for (const std::string& text : kNotices) shown.emplace_back(text, "the notices");
+    // The daily challenges as authored: what each asks, and the main rewards.
+    std::ifstream authored(scenes::AssetsFolder() / "ChallengeData.json");
+    nlohmann::json challenges = nlohmann::json::parse(authored, nullptr, false);
+    ASSERT_TRUE(challenges.is_object());
+    for (const auto& challenge : challenges["challenges"])
+        shown.emplace_back(challenge.value("challengeDescription", ""), "ChallengeData's challenges");
+    for (const auto& reward : challenges["mainRewards"]) {
+        shown.emplace_back(reward.value("rewardTitle", ""), "ChallengeData's main rewards");
+        shown.emplace_back(reward.value("rewardDecription", ""), "ChallengeData's main rewards");
+    }
 
     EXPECT_GT(shown.size(), 15u);
     for (const auto& [text, where] : shown)

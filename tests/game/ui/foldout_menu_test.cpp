@@ -16,6 +16,7 @@
 #include "game/ui/vibration_controller.h"
 #include "platform/preferences.h"
 #include "platform/table_translator.h"
+#include "support/cohort_on.h"
 #include "support/playfield_fixture.h"
 #include "support/recording_device.h"
 
@@ -138,7 +139,7 @@ TEST(FoldoutMenu, TheNotificationRowShowsOnlyInTheCohort) {
         m.Tap("AndroidUI/SettingsButton");
         EXPECT_FALSE(m.Shown(kPanel + "NotificationsRow"));
     }
-    game::Cohorts::RunSwitch cohort({game::NotificationManager::kCohort});
+    testing_support::CohortOn cohort{game::NotificationManager::kCohort};
     Menu m;
     m.Tap("AndroidUI/SettingsButton");
     ASSERT_TRUE(m.Shown(kPanel + "NotificationsRow"));

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "game/ui/translation.h"
+
 namespace game {
 namespace {
 
@@ -37,7 +39,8 @@ std::string ActiveChallenge::GetChallengeName() const {
 }
 
 std::string ActiveChallenge::GetChallengeDescription() const {
-    return FillIn(challenge.challengeDescription);
+    // Translated before the goal is filled in: the English text, markers and all, is the key.
+    return FillIn(Translation::Translate(challenge.challengeDescription));
 }
 
 std::string GeneralNumberText(double value) {

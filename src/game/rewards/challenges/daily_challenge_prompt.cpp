@@ -18,6 +18,7 @@
 #include "game/rewards/challenges/reward_custom_value.h"
 #include "game/rewards/daily_challenge_manager.h"
 #include "game/ui/open_popups.h"
+#include "game/ui/translation.h"
 
 namespace game {
 namespace {
@@ -186,8 +187,9 @@ void DailyChallengePrompt::FillMainReward(const ChallengeSaveData& data) {
         mainRewardSlider->SetValue(reward.goal > 0 ? static_cast<float>(data.mainRewardProgress) /
                                                          static_cast<float>(reward.goal)
                                                    : 1.0f);
-    if (mainRewardText) mainRewardText->SetText(reward.rewardTitle);
-    if (mainRewardDescription) mainRewardDescription->SetText(reward.rewardDecription);
+    if (mainRewardText) mainRewardText->SetText(Translation::Translate(reward.rewardTitle));
+    if (mainRewardDescription)
+        mainRewardDescription->SetText(Translation::Translate(reward.rewardDecription));
     if (mainRewardIcon) {
         const std::string& kind = reward.generalRewardData.rewardType;
         RewardCustomValue* rewardKind = DailyChallengeManager::GetRewardValueByName(kind);
