@@ -17,6 +17,7 @@
 #include "game/rewards/double_spinner_controller.h"
 #include "game/rewards/spinner_prize.h"
 #include "game/ui/hidden_during_tutorial.h"
+#include "game/ui/localized_text.h"
 #include "scenes/builder_kit.h"
 #include "scenes/scene_context.h"
 
@@ -211,9 +212,11 @@ void BuildSpinner(AreaSceneContext& context) {
     engine::Transform* f = &frame->transform();
 
     GameObject* title = MakeUi(world, "Title", f, kLayout.title);
-    AddText(*title, "LUCKY WHEEL", kLayout.titleFont, TextAnchor::MiddleCenter, {0.95f, 0.55f, 0.1f, 1});
+    AddLabel(*title, "LUCKY WHEEL", kLayout.titleFont, TextAnchor::MiddleCenter, {0.95f, 0.55f, 0.1f, 1});
     MakeLine(world, "Subtitle", f, kLayout.subtitle, kLayout.subtitleFont, kSubtle)
-        ->SetText("Each point pays a tenth of a new car");
+        ->gameObject()
+        .AddComponent<game::LocalizedText>("Each point pays a tenth of a new car")
+        ->Refresh();
     GameObject* close = MakeUi(world, kSpinnerCloseName, f, kLayout.close);
     AddImage(*close, "icon_close");
     engine::Button* closeButton = AddButton(*close, {});

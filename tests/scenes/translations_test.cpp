@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/core/game_controller.h"
+#include "game/rewards/double_spinner.h"
 #include "game/ui/localized_text.h"
 #include "platform/translation_tables.h"
 #include "scenes/area_data.h"
@@ -92,6 +93,13 @@ TEST(Translations, EveryTextTheGameShowsIsInTheCatalogue) {
     for (const std::string& text : field.gc->idleEarningsReminderText)
         shown.emplace_back(text, "the idle reminders");
     shown.emplace_back("You unlocked a new challenge to complete!", "the challenge notification");
+    for (const auto& object : field.world.objects())
+        for (auto* wheel : object->GetComponents<game::DoubleSpinner>())
+            for (const std::string* text :
+                 {&wheel->SpinCounterDescription, &wheel->RewardDescription, &wheel->NewSpinDescription,
+                  &wheel->NewSpinDescriptionFull, &wheel->SpinButtonTextDescription, &wheel->SpinButtonTextAd,
+                  &wheel->CollectButtonTextDescription})
+                shown.emplace_back(*text, "the lucky wheel");
     for (const std::string& text : kNotices) shown.emplace_back(text, "the notices");
     // The daily challenges as authored: what each asks, and the main rewards.
     std::ifstream authored(scenes::AssetsFolder() / "ChallengeData.json");

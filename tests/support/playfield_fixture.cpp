@@ -90,7 +90,8 @@ Playfield::Playfield(scenes::AreaData area, PlayfieldOptions options_)
     for (const auto& [key, value] : options.preferences) preferences_->SetInt(key, value);
     // Loaded as the game loads its scenes, keeping what the builders made.
     world.AddScene(area_->scene, [this](engine::World& w) {
-        handles = scenes::BuildAreaScene(w, *area_, {.skipTutorial = !options.tutorial, .testPanel = options.testPanel});
+        handles = scenes::BuildAreaScene(w, *area_,
+                                         {.skipTutorial = !options.tutorial, .testPanel = options.testPanel});
     });
     world.LoadScene(0);
     TakeHandles();

@@ -16,6 +16,7 @@
 #include "game/ads/placements.h"
 #include "game/ads/plinthkit.h"
 #include "game/infra/device.h"
+#include "game/ui/translation.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 
@@ -77,6 +78,16 @@ void DoubleSpinner::Start() {
     CaptionSpinButton(SpinButtonTextDescription);
     SetActive(CollectButton, false);
     setUp_ = true;
+    languageChanged_ = Translation::LanguageChanged().Subscribe([this] { ShowInLanguage(); });
+}
+
+void DoubleSpinner::ShowInLanguage() {
+    SetSpinCount(_spinCount);
+    CaptionSpinButton(spinCaption_);
+    if (rewardOpen && CollectButtonText)
+        CollectButtonText->SetText(
+            DoubleSpinnerHelper::Format(Translation::Translate(CollectButtonTextDescription),
+                                        DoubleSpinnerHelper::FormatNumber(reward_)));
 }
 
 void DoubleSpinner::SetUpStock() {
@@ -126,7 +137,8 @@ void DoubleSpinner::SetUpLayers() {
 void DoubleSpinner::SetSpinCount(int value) {
     _spinCount = value;
     if (SpinCounterText)
-        SpinCounterText->SetText(DoubleSpinnerHelper::Format(SpinCounterDescription, std::to_string(value)));
+        SpinCounterText->SetText(DoubleSpinnerHelper::Format(Translation::Translate(SpinCounterDescription),
+                                                             std::to_string(value)));
 }
 
 void DoubleSpinner::SetWaitingForSpinResult(bool value) {
@@ -217,8 +229,9 @@ void DoubleSpinner::OnSpinEnd() {
     reward_ = cumulativeReward.Evaluate();
     SetActive(CollectButton, true);
     if (CollectButtonText)
-        CollectButtonText->SetText(DoubleSpinnerHelper::Format(CollectButtonTextDescription,
-                                                               DoubleSpinnerHelper::FormatNumber(reward_)));
+        CollectButtonText->SetText(
+            DoubleSpinnerHelper::Format(Translation::Translate(CollectButtonTextDescription),
+                                        DoubleSpinnerHelper::FormatNumber(reward_)));
 }
 
 void DoubleSpinner::OnCollectPress() {
@@ -232,14 +245,15 @@ void DoubleSpinner::OnCollectPress() {
 }
 
 void DoubleSpinner::ShowRewardText(float /*val*/) {
-    std::string text =
-        DoubleSpinnerHelper::Format(RewardDescription, DoubleSpinnerHelper::FormatNumber(reward_));
+    std::string text = DoubleSpinnerHelper::Format(Translation::Translate(RewardDescription),
+                                                   DoubleSpinnerHelper::FormatNumber(reward_));
     if (RewardText) RewardText->SetText(text);
     engine::Log::Info(text);
 }
 
 void DoubleSpinner::CaptionSpinButton(const std::string& caption) {
-    if (SpinButtonText) SpinButtonText->SetText(caption);
+    spinCaption_ = caption;
+    if (SpinButtonText) SpinButtonText->SetText(Translation::Translate(caption));
 }
 
 void DoubleSpinner::SetButtonsInteractable(bool interactable) {
@@ -321,7 +335,8 @@ void DoubleSpinner::RefillStock() {
     if (_spinCount >= SpinMaxCount) {
         // The interval starts again only when a spin is used.
         _newSpinTime = now.AddSeconds(interval);
-        if (NewSpinText && Shown(*NewSpinText)) NewSpinText->SetText(NewSpinDescriptionFull);
+        if (NewSpinText && Shown(*NewSpinText))
+            NewSpinText->SetText(Translation::Translate(NewSpinDescriptionFull));
         return;
     }
     double left = _newSpinTime.SecondsSince(now);
@@ -340,8 +355,8 @@ void DoubleSpinner::RefillStock() {
         return;
     }
     if (NewSpinText && Shown(*NewSpinText))
-        NewSpinText->SetText(
-            DoubleSpinnerHelper::Format(NewSpinDescription, DoubleSpinnerHelper::FormatCountdown(left)));
+        NewSpinText->SetText(DoubleSpinnerHelper::Format(Translation::Translate(NewSpinDescription),
+                                                         DoubleSpinnerHelper::FormatCountdown(left)));
 }
 
 void DoubleSpinner::Save() const {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/scene_singleton.h"
 #include "engine/ui/ui_event.h"
@@ -115,6 +116,8 @@ class DoubleSpinner : public engine::SceneSingleton<DoubleSpinner> {
     void Save() const;
     void CaptionSpinButton(const std::string& caption);
     void SetButtonsInteractable(bool interactable);
+    // The texts it shows, again in the language just picked.
+    void ShowInLanguage();
 
     float reward_ = 0;
     int _spinCount = 0;
@@ -124,6 +127,8 @@ class DoubleSpinner : public engine::SceneSingleton<DoubleSpinner> {
     bool waitingForSpinResult = false;
     bool rewardOpen = false;
     bool setUp_ = false;
+    std::string spinCaption_;  // the spin button's caption, in English
+    engine::Connection languageChanged_;
 };
 
 // The wheel's clock: the device's local time, and how it shows a wait.

@@ -17,13 +17,14 @@ TEST_F(Protocol, StateHasTheReadmesKeysInItsOrder) {
     Start();
     Run("tap buy");
     nlohmann::ordered_json s = nlohmann::ordered_json::parse(commands().StateJson());
-    EXPECT_EQ(Keys(s), (std::vector<std::string>{
-                           "scene",        "balance",      "pending",      "lifetime",      "incomePerSecond",
-                           "level",        "exp",          "carsOwned",    "carsPurchased", "highestCarLevel",
-                           "unlockedCars", "bestCarLevel", "bestCarPrice", "uiIsOpen",      "hypermode",
-                           "freeCar",      "popups",       "track",        "spots",         "notices",
-                           "save",         "challenges",   "tutorial",     "spinner",       "settings",
-                           "notifications", "vibrations", "rating",        "testPanel"}));
+    EXPECT_EQ(Keys(s),
+              (std::vector<std::string>{
+                  "scene",         "balance",      "pending",      "lifetime",      "incomePerSecond",
+                  "level",         "exp",          "carsOwned",    "carsPurchased", "highestCarLevel",
+                  "unlockedCars",  "bestCarLevel", "bestCarPrice", "uiIsOpen",      "hypermode",
+                  "freeCar",       "popups",       "track",        "spots",         "notices",
+                  "save",          "challenges",   "tutorial",     "spinner",       "settings",
+                  "notifications", "vibrations",   "rating",       "testPanel"}));
     EXPECT_EQ(s["hypermode"].dump(), R"({"running":false,"left":0.0,"display":"","extension":false})");
     EXPECT_EQ(Keys(s["freeCar"]), (std::vector<std::string>{"available", "cooldown"}));
     EXPECT_EQ(Keys(s["balance"]), (std::vector<std::string>{"m", "e", "text"}));

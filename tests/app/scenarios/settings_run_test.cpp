@@ -33,6 +33,7 @@ class SettingsRun : public ::testing::Test {
         options.network = "offline";
         options.cohorts = std::move(cohorts);
         options.testPanel = testPanel;
+        options.skipTutorial = true;  // these scenes are about the settings, not the first steps
         std::ostringstream err;
         run = app::ProtocolRun::Open(options, err);
         ASSERT_TRUE(run) << err.str();
