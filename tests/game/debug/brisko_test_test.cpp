@@ -14,6 +14,7 @@
 #include "game/core/game_controller.h"
 #include "game/playfield/car.h"
 #include "game/playfield/parking_controller.h"
+#include "game/ui/tutorial_controller.h"
 #include "support/playfield_fixture.h"
 #include "support/recording_device.h"
 
@@ -49,6 +50,16 @@ TEST(TestPanel, ItsPresenceIsTestMode) {
     for (size_t i = calls; i < p.device.ads.calls.size(); ++i)
         EXPECT_NE(p.device.ads.calls[i].method, "showAd");
     EXPECT_FALSE(completed);
+}
+
+TEST(TestPanel, ANewGameWithThePanelHasNoTutorial) {
+    testing_support::RecordingDevice device;
+    {
+        Playfield withoutPanel{{.tutorial = true}};
+        EXPECT_TRUE(game::TutorialController::IsRunning()) << "a new game starts with it";
+    }
+    Playfield field{{.tutorial = true, .testPanel = true}};
+    EXPECT_FALSE(game::TutorialController::IsRunning());
 }
 
 TEST(TestPanel, TheFieldsStartFromTheSceneAndTheCoinsAreMoney) {
