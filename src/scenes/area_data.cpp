@@ -278,6 +278,7 @@ AreaLoadResult ParseAreaText(const std::string& text) {
     economy.Number("carIncome", area.economy.carIncome, 0, kMaxPrice);
     economy.Number("earningsPercentageIncrease", area.economy.earningsPercentageIncrease, 0, 1000);
     economy.Number("unlockCarLevel", area.economy.unlockCarLevel, 0, 1000);
+    economy.Text("unlockArea", area.economy.unlockArea);
     economy.Number("timeCapInMinutes", area.economy.timeCapInMinutes, 1, 100000);
     economy.Number("idleMultiplier", area.economy.idleMultiplier, 0, 100);
     Reader boosts = root.Child("boosts");

@@ -31,6 +31,7 @@ struct EconomyData {
     double carIncome = 50;
     float earningsPercentageIncrease = 10;
     int unlockCarLevel = 14;
+    std::string unlockArea;  // the postcard of the area that level opens; empty where none follows
     float timeCapInMinutes = 480;
     float idleMultiplier = 0.01f;
 };

@@ -17,12 +17,16 @@
 #include "scenes/save_store_builder.h"
 #include "scenes/services_builder.h"
 #include "scenes/settings_menu_builder.h"
+#include "scenes/shop_builder.h"
 #include "scenes/speed_up_builder.h"
 #include "scenes/spinner_builder.h"
 #include "scenes/test_panel_builder.h"
 #include "scenes/track_builder.h"
 #include "scenes/track_gauge_builder.h"
 #include "scenes/tutorial_builder.h"
+#include "scenes/unlock_popup_builder.h"
+#include "scenes/upgrade_popup_builder.h"
+#include "scenes/video_free_popup_builder.h"
 
 namespace scenes {
 namespace {
@@ -41,6 +45,10 @@ constexpr SceneBuilderStep kAreaSceneSteps[] = {
     BuildSpeedUpControls,  // needs the HUD
     BuildDailyChallenges,  // needs the HUD
     BuildSpinner,          // needs the HUD
+    BuildShop,             // needs the HUD (its shop button)
+    BuildUnlockPopup,      //
+    BuildUpgradePopup,     //
+    BuildVideoFreePopup,   //
     BuildTutorial,         // needs the HUD
     BuildNotice,           //
     BuildSettingsMenu,     // on the HUD

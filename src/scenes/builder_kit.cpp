@@ -22,7 +22,8 @@ namespace scenes {
 void RegisterSortingLayers(engine::World& world) {
     // A car being dragged is drawn over the HUD, so the player sees what goes onto the sell button.
     world.Service<engine::SortingLayers>().SetLayers({kLayerBackground, kLayerField, kLayerForeground,
-                                                      kLayerEffects, kLayerHud, kLayerDrag, kLayerNotice});
+                                                      kLayerEffects, kLayerHud, kLayerDrag, kLayerPopup,
+                                                      kLayerNotice});
 }
 
 engine::GameObject* MakeObject(engine::World& world, const std::string& name, engine::Transform* parent,

@@ -37,7 +37,8 @@ inline constexpr const char* kLayerField = "Default";
 inline constexpr const char* kLayerForeground = "Foreground";  // parked cars
 inline constexpr const char* kLayerEffects = "Effects";
 inline constexpr const char* kLayerHud = "UI";
-inline constexpr const char* kLayerDrag = "Drag";  // cars being dragged or merged, over the HUD
+inline constexpr const char* kLayerDrag = "Drag";    // cars being dragged or merged, over the HUD
+inline constexpr const char* kLayerPopup = "Popup";  // the shop and the popups, over the whole field
 inline constexpr const char* kLayerNotice = "Notice";
 void RegisterSortingLayers(engine::World& world);
 

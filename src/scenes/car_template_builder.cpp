@@ -15,6 +15,7 @@
 #include "game/playfield/experience_particles.h"
 #include "game/ui/car_level_label.h"
 #include "game/ui/floating_text.h"
+#include "game/ui/reward_text.h"
 #include "scenes/builder_kit.h"
 #include "scenes/scene_context.h"
 #include "scenes/services_builder.h"
@@ -60,6 +61,8 @@ engine::TemplateRef RewardTextTemplate() {
         root.transform().SetLocalScale({kWorldCanvasScale, kWorldCanvasScale, 1});
         root.AddComponent<engine::CanvasGroup>();
         root.AddComponent<game::FloatingText>();
+        // Its label sits at the text's centre, where it goes back each time the text is returned.
+        root.AddComponent<game::RewardText>()->firstChildRest = {};
         GameObject* label =
             MakeUi(world, "Amount", &root.transform(), {{0.5f, 0.5f}, {}, kLayout.rewardTextSize});
         AddText(*label, "", kLayout.rewardTextFont, TextAnchor::MiddleCenter, kGold);

@@ -16,6 +16,7 @@ void FillCatalogue(game::GameController& gc, const AreaData& area) {
     gc.timeCapInMinutes = e.timeCapInMinutes;
     gc.earningsPercentageIncrease = e.earningsPercentageIncrease;
     gc.unlockCarLevel = e.unlockCarLevel;
+    gc.unlockArea = e.unlockArea;
     gc.carIncome = game::Value(e.carIncome);
     for (const CarLevelData& car : area.cars) {
         gc.carsBought.push_back(0);

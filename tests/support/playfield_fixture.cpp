@@ -18,6 +18,10 @@
 #include "game/playfield/track_limit_indicator.h"
 #include "game/ui/information_popup_controller.h"
 #include "game/ui/tutorial_controller.h"
+#include "game/ui/shop_popup_controller.h"
+#include "game/ui/unlock_popup_controller.h"
+#include "game/ui/upgrade_car_popup.h"
+#include "game/ui/video_free_popup_controller.h"
 #include "scenes/area_scene.h"
 
 namespace testing_support {
@@ -117,6 +121,10 @@ void Playfield::TakeHandles() {
     sdk = handles.Find<game::SDKManager>();
     ad = handles.Find<game::Ad>();
     boosts = handles.Find<game::TQ_AdController>();
+    shop = handles.Find<game::ShopPopupController>();
+    unlockPopup = handles.Find<game::UnlockPopupController>();
+    upgradePopup = handles.Find<game::UpgradeCarPopup>();
+    videoFreePopup = handles.Find<game::VideoFreePopupController>();
     if (options.beforeFirstFrame) options.beforeFirstFrame(*this);
     loop.Frames(2);  // starts everything and lets the layout settle
 }

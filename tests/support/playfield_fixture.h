@@ -41,6 +41,10 @@ class InformationPopupController;
 class SDKManager;
 class TQ_AdController;
 class ParkingController;
+class ShopPopupController;
+class UnlockPopupController;
+class UpgradeCarPopup;
+class VideoFreePopupController;
 class ParkingSpot;
 class ParkingSpotsGrid;
 class RaceController;
@@ -164,6 +168,10 @@ class Playfield {
     game::SDKManager* sdk = nullptr;  // not started: the field's device is offline
     game::Ad* ad = nullptr;
     game::TQ_AdController* boosts = nullptr;
+    game::ShopPopupController* shop = nullptr;
+    game::UnlockPopupController* unlockPopup = nullptr;
+    game::UpgradeCarPopup* upgradePopup = nullptr;
+    game::VideoFreePopupController* videoFreePopup = nullptr;
 
   private:
     std::shared_ptr<engine::RecordingAudioBackend> sounds_;

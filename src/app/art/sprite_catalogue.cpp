@@ -85,6 +85,11 @@ class Catalogue {
         Add(kNoticeBg, 400, 88, "short notice background", PaintNoticeBg, 0.5f, 44);
         Add(kCurrencyBg, 280, 80, "balance background", PaintCurrencyBg, 0.5f, 40);
         Add(kCard, 160, 120, "card of a list row", PaintCard, 0.5f, 36);
+        Add(kDiscountTag, 168, 72, "discount tag", PaintDiscountTag);
+        Add(kBadgeAlert, 72, 72, "free-car badge", PaintBadgeAlert);
+        Add(kSunburst, 256, 256, "rays behind a new car", PaintSunburst);
+        Add(kArrowUpgrade, 96, 96, "upgrade arrow", PaintArrowUpgrade);
+        Add(kPostcardParadise, 400, 284, "postcard of the beach area", PaintPostcardParadise);
         Add(kIconCoin, 96, 96, "coin icon", PaintIconCoin);
         Add(kIconShop, 96, 96, "shop icon", PaintIconShop);
         Add(kIconSell, 96, 96, "sell icon", PaintIconSell);

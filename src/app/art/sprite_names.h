@@ -83,6 +83,14 @@ inline constexpr std::string_view kNoticeBg = "notice_bg";          // dark pill
 inline constexpr std::string_view kCurrencyBg =
     "currency_bg";                                 // pill behind the balance, with room for the coin
 inline constexpr std::string_view kCard = "card";  // light card on a panel: a row of a list
+// The shop and the popups
+inline constexpr std::string_view kDiscountTag = "discount_tag";    // red ribbon for a row's discount
+inline constexpr std::string_view kBadgeAlert = "badge_alert";      // red dot with "!": a free car waits
+inline constexpr std::string_view kSunburst = "sunburst";           // white rays behind a new car (tint it)
+inline constexpr std::string_view kArrowUpgrade = "arrow_upgrade";  // green arrow: this car becomes that one
+inline constexpr std::string_view kPostcardParadise =
+    "postcard_paradise";  // postcard of the beach area: palm, sea and sun in a white border (painted at its
+                          // size on screen)
 // Icons (square, outlined so they read on any background)
 inline constexpr std::string_view kIconCoin = "icon_coin";    // gold coin: the currency
 inline constexpr std::string_view kIconShop = "icon_shop";    // shop cart

@@ -46,6 +46,12 @@ void PaintPanel(Painter& p);
 void PaintNoticeBg(Painter& p);
 void PaintCurrencyBg(Painter& p);
 void PaintCard(Painter& p);
+// The shop and the popups (popup_art.cpp)
+void PaintDiscountTag(Painter& p);
+void PaintBadgeAlert(Painter& p);
+void PaintSunburst(Painter& p);
+void PaintArrowUpgrade(Painter& p);
+void PaintPostcardParadise(Painter& p);
 // Icons (icon_art.cpp)
 void PaintIconCoin(Painter& p);
 void PaintIconShop(Painter& p);

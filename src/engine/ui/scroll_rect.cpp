@@ -34,22 +34,22 @@ RectTransform& ScrollRect::viewRect() {
     return EnsureRectTransform(gameObject());
 }
 
+ScrollRect::Bounds ScrollRect::BoundsInContentParent(RectTransform& rt) {
+    Affine map = content->transform().parent()->worldToLocal() * rt.transform().localToWorld();
+    Rect r = rt.rect();
+    Vec2 corners[4] = {map.Apply({r.x, r.y, 0}).xy(), map.Apply({r.x + r.width, r.y, 0}).xy(),
+                       map.Apply({r.x + r.width, r.y + r.height, 0}).xy(),
+                       map.Apply({r.x, r.y + r.height, 0}).xy()};
+    Rect b = BoundsOf(corners, 4);
+    return Bounds{{b.x, b.y}, {b.x + b.width, b.y + b.height}};
+}
+
 bool ScrollRect::Measure(Bounds& contentBounds, Bounds& viewBounds) {
     RectTransform* c = content.get();
     if (!c || !c->transform().parent()) return false;
     c->ApplyPlacementChain();
-    Affine toParent = c->transform().parent()->worldToLocal();
-    auto box = [&](RectTransform& rt) {
-        Affine map = toParent * rt.transform().localToWorld();
-        Rect r = rt.rect();
-        Vec2 corners[4] = {map.Apply({r.x, r.y, 0}).xy(), map.Apply({r.x + r.width, r.y, 0}).xy(),
-                           map.Apply({r.x + r.width, r.y + r.height, 0}).xy(),
-                           map.Apply({r.x, r.y + r.height, 0}).xy()};
-        Rect b = BoundsOf(corners, 4);
-        return Bounds{{b.x, b.y}, {b.x + b.width, b.y + b.height}};
-    };
-    viewBounds = box(viewRect());
-    contentBounds = box(*c);
+    viewBounds = BoundsInContentParent(viewRect());
+    contentBounds = BoundsInContentParent(*c);
     // Content smaller than the view counts as filling it, resting by its pivot.
     Vec2 excess = viewBounds.size() - contentBounds.size();
     Vec2 pivot = c->pivot();
@@ -100,6 +100,27 @@ void ScrollRect::Move(Vec2 delta) {
 }
 
 void ScrollRect::ScrollBy(Vec2 delta) {
+    Move(delta);
+}
+
+void ScrollRect::ScrollIntoView(RectTransform& child) {
+    Bounds c, v;
+    if (!Measure(c, v) || !child.transform().IsChildOf(content->transform())) return;
+    child.ApplyPlacementChain();
+    Bounds b = BoundsInContentParent(child);
+    Vec2 delta;
+    for (int axis = 0; axis < 2; ++axis) {
+        float lo = Get(b.min, axis), hi = Get(b.max, axis);
+        float viewLo = Get(v.min, axis), viewHi = Get(v.max, axis);
+        float& d = axis == 0 ? delta.x : delta.y;
+        // Lists read from the top (and from the left): a child too big for the view shows its start.
+        if (hi - lo > viewHi - viewLo)
+            d = axis == 1 ? viewHi - hi : viewLo - lo;
+        else if (hi > viewHi)
+            d = viewHi - hi;
+        else if (lo < viewLo)
+            d = viewLo - lo;
+    }
     Move(delta);
 }
 

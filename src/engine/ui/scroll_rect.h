@@ -33,6 +33,9 @@ class ScrollRect : public Component, public PointerReceiver {
 
     // Moves the content by canvas units on the scrolling axes (a mouse wheel), within the limits.
     void ScrollBy(Vec2 delta);
+    // Moves the content, within the limits, so that `child` (a rectangle under it) shows whole; a
+    // child larger than the view shows from its top (or its left) edge.
+    void ScrollIntoView(RectTransform& child);
     // Dragging once the pointer has travelled past the drag threshold since the press.
     bool dragging() const { return dragging_; }
 
@@ -53,6 +56,7 @@ class ScrollRect : public Component, public PointerReceiver {
     RectTransform& viewRect();
     // Both in the units of the content's parent, which are the anchored position's units.
     bool Measure(Bounds& content, Bounds& view);
+    Bounds BoundsInContentParent(RectTransform& rect);
     Vec2 ClampOffset(const Bounds& content, const Bounds& view) const;
     void Move(Vec2 delta);
     float NormalizedAlong(int axis, const Bounds& content, const Bounds& view) const;

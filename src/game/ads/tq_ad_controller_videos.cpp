@@ -7,7 +7,7 @@
 #include "game/debug/brisko_test.h"
 #include "game/infra/analytics.h"
 #include "game/ui/information_popup_controller.h"
-#include "game/ui/popups.h"
+#include "game/ui/upgrade_car_popup.h"
 
 namespace game {
 namespace {

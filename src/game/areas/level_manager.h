@@ -21,6 +21,9 @@ class LevelManager : public engine::SceneSingleton<LevelManager> {
     // The analytics name of the area of this scene; empty for an area without one.
     static std::string AnalyticsNameFor(const std::string& /*sceneName*/) { return {}; }
     void OnFocusChanged(bool /*focus*/) {}
+    // Unlocks the next area once its car level is reached and refreshes the area buttons; with a
+    // single area there is nothing to unlock.
+    void UpdateUnlockRequirements() {}
 };
 
 }  // namespace game

@@ -18,9 +18,10 @@
 #include "game/playfield/parking_spot.h"
 #include "game/rewards/daily_challenge_manager.h"
 #include "game/ui/information_popup_controller.h"
-#include "game/ui/popups.h"
 #include "game/ui/shop_popup_controller.h"
 #include "game/ui/tutorial_controller.h"
+#include "game/ui/unlock_popup_controller.h"
+#include "game/ui/video_free_popup_controller.h"
 
 namespace game {
 

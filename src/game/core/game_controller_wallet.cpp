@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/tween/animation_by_id.h"
@@ -5,7 +7,7 @@
 #include "game/ads/advertising.h"
 #include "game/core/game_controller.h"
 #include "game/playfield/car.h"
-#include "game/ui/popups.h"
+#include "game/ui/upgrade_car_popup.h"
 
 namespace game {
 
@@ -46,8 +48,10 @@ void GameController::SetCurrDragCar(Car* car) {
 }
 
 void GameController::SetUIIsOpen(int value) {
-    uiIsOpen = value;
-    engine::Log::Info("GameController.Instance.UIIsOpen = " + std::to_string(value));
+    // Never below nothing: a screen closed once too often would otherwise leave the next one open
+    // at a count of 0, with cars to be picked up under it.
+    uiIsOpen = std::max(value, 0);
+    engine::Log::Info("GameController.Instance.UIIsOpen = " + std::to_string(uiIsOpen));
 }
 
 Value GameController::CarPrice() {

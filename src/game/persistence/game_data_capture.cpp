@@ -12,7 +12,7 @@
 #include "game/playfield/parking_controller.h"
 #include "game/playfield/parking_spot.h"
 #include "game/playfield/race_controller.h"
-#include "game/ui/popups.h"
+#include "game/ui/upgrade_car_popup.h"
 #include "platform/clock.h"
 
 namespace game {
@@ -41,7 +41,7 @@ void CaptureGeneral(GameData& data, const GameController& gc) {
     data.lifetimeEarningsVal = gc.lifetimeEarnings.coreValue;
     data.lifetimeEarningsExp = gc.lifetimeEarnings.coreExponent;
     data.carsBought.assign(gc.carsBought.begin(), gc.carsBought.end());
-    if (const UpgradeCarPopup* popup = UpgradeCarPopup::Instance) data.upgradesShown = popup->UpgradesShown;
+    if (const UpgradeCarPopup* popup = UpgradeCarPopup::Instance) data.upgradesShown = popup->UpgradesShown();
     if (const TQ_AdController* boosts = TQ_AdController::Instance) {
         data.hypermodeDurationLeft = boosts->currHypermodeDuration();
         data.freeCarAdCooldown = boosts->CurrFreeCarCooldown();

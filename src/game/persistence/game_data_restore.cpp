@@ -16,7 +16,7 @@
 #include "game/playfield/parking_spot.h"
 #include "game/playfield/race_controller.h"
 #include "game/playfield/track_limit_indicator.h"
-#include "game/ui/popups.h"
+#include "game/ui/upgrade_car_popup.h"
 #include "platform/clock.h"
 
 namespace game {
@@ -113,7 +113,7 @@ void LoadGeneral(GameData& data, GameController& gc) {
     gc.carDiscountCounter.assign(data.discountCars.begin(), data.discountCars.end());
     gc.carsBought.assign(data.carsBought.begin(), data.carsBought.end());
 
-    if (UpgradeCarPopup* popup = UpgradeCarPopup::Instance) popup->UpgradesShown = data.upgradesShown;
+    if (UpgradeCarPopup* popup = UpgradeCarPopup::Instance) popup->SetUpgradesShown(data.upgradesShown);
     if (TrackLimitIndicator* indicator = TrackLimitIndicator::Instance) indicator->InitArrows();
 
     const platform::DateTime now = Device::Clock().Now();

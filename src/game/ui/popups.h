@@ -1,7 +1,8 @@
 #pragma once
-// The popups that announce and offer things: a new car level, the upgrade offer, the free car for a
-// video, the level-up, the earnings of the time away. They are not built yet; a game without them
-// simply announces nothing, so no scene has one and every caller checks `Instance`.
+// The popups of the areas that are not built yet: the level-up and the earnings of the time away. A
+// game without them announces nothing, so no scene has one and every caller checks `Instance`. The
+// shop and the popups about cars have headers of their own (shop_popup_controller.h,
+// unlock_popup_controller.h, upgrade_car_popup.h, video_free_popup_controller.h).
 #include <string>
 #include <vector>
 
@@ -9,24 +10,6 @@
 #include "game/ui/open_popups.h"
 
 namespace game {
-
-class UnlockPopupController : public engine::SceneSingleton<UnlockPopupController> {
-  public:
-    void ShowUnlockObject(const std::string& /*sprite*/, bool /*showAfterUnlockCar*/, bool /*area*/) {}
-};
-
-class UpgradeCarPopup : public engine::SceneSingleton<UpgradeCarPopup> {
-  public:
-    int prevPurchased = 0;
-    int UpgradesShown = 0;  // offers shown so far; saved with the area
-    void ShowUpgradeCar(const std::string& /*sprite*/) {}
-    void HideUpgradeCar() {}
-};
-
-class VideoFreePopupController : public engine::SceneSingleton<VideoFreePopupController> {
-  public:
-    void ShowVideoFree(int /*carLevel*/) {}
-};
 
 // The level-up popup of the areas.
 class LevelPopupController : public engine::SceneSingleton<LevelPopupController> {

@@ -186,6 +186,7 @@ TEST_F(CoreLoop, DroppingOnADifferentLevelSwapsAndOnItsOwnSpotDoesNothing) {
     Run("seconds 1");
     Run("drag spot:0 spot:1");  // a level-1 car on spot 1
     Run("seconds 1");
+    Run("tap close");           // the new car's announcement
     Run("drag spot:2 spot:1");  // level 0 onto level 1: they change places
     Run("seconds 1");
     nlohmann::json s = State();
@@ -213,6 +214,7 @@ TEST_F(CoreLoop, FiveMergesRaiseTheLevelOpenASpotAndATrackPlace) {
         Run("seconds 1");
         Run(steps[merge][2]);
         Run("seconds 1");
+        if (merge == 0 || merge == 2) Run("tap close");  // levels 1 and 2 are announced
         nlohmann::json s = State();
         EXPECT_EQ(s["level"], merge < 4 ? 1 : 2) << "after merge " << merge + 1;
         if (merge < 4) {
@@ -268,6 +270,8 @@ TEST_F(CoreLoop, TheTopLevelNeverMerges) {
     for (int i = 0; i < 4; ++i) Run("tap buy");
     Run("seconds 1");
     Run("drag spot:0 spot:1");
+    Run("seconds 1");
+    Run("tap close");  // the top level is announced
     Run("drag spot:2 spot:3");
     Run("seconds 1");
     Run("drag spot:1 spot:3");  // two top-level cars: they swap instead

@@ -24,7 +24,8 @@ TEST_F(Protocol, StateHasTheReadmesKeysInItsOrder) {
                   "unlockedCars",  "bestCarLevel", "bestCarPrice", "uiIsOpen",      "hypermode",
                   "freeCar",       "popups",       "track",        "spots",         "notices",
                   "save",          "challenges",   "tutorial",     "spinner",       "settings",
-                  "notifications", "vibrations",   "rating",       "testPanel"}));
+                  "notifications", "vibrations",   "rating",       "testPanel",
+                  "shop"}));
     EXPECT_EQ(s["hypermode"].dump(), R"({"running":false,"left":0.0,"display":"","extension":false})");
     EXPECT_EQ(Keys(s["freeCar"]), (std::vector<std::string>{"available", "cooldown"}));
     EXPECT_EQ(Keys(s["balance"]), (std::vector<std::string>{"m", "e", "text"}));
@@ -34,6 +35,14 @@ TEST_F(Protocol, StateHasTheReadmesKeysInItsOrder) {
         R"({"index":0,"unlocked":true,"taken":true,"car":{"level":0,"racing":false,"wrapped":false,"merging":false}})");
     EXPECT_EQ(s["spots"][1]["car"], nullptr);
     EXPECT_EQ(s["save"].dump(), R"({"file":"data.txt","onDisk":false,"loaded":true,"savedAt":null})");
+    EXPECT_EQ(Keys(s["shop"]), (std::vector<std::string>{"open", "rows", "badge"}));
+    EXPECT_EQ(s["shop"]["rows"].size(), 30u) << "a row per car level";
+    nlohmann::ordered_json row = s["shop"]["rows"][1];
+    EXPECT_EQ(Keys(row), (std::vector<std::string>{"level", "price", "buyable", "overlay", "locked",
+                                                   "discount", "free"}));
+    EXPECT_EQ(row["level"], 1);
+    EXPECT_EQ(row["price"]["text"], "600");
+    EXPECT_EQ(row["locked"], true);
 }
 
 TEST_F(Protocol, ADragOntoALockedSpotIsRefusedAndNothingMoves) {

@@ -10,6 +10,7 @@
 #include "game/persistence/data_controller.h"
 #include "game/playfield/car.h"
 #include "game/playfield/parking_spot.h"
+#include "game/ui/unlock_popup_controller.h"
 #include "support/playfield_fixture.h"
 #include "support/recording_device.h"
 
@@ -43,7 +44,9 @@ TEST_F(GameControllerReports, AMergeReportsItsStatsAndAFirstLevelItsUnlock) {
     EXPECT_EQ(device.stats.sent, (Sent{"CarMergedOfLevel:1:3", "CarMerged:1:0", "CarUnlockedOfLevel:1:4"}))
         << "levels are reported as the player sees them: the merged pair, then the new car";
     EXPECT_EQ(device.analytics.sent, (Sent{"design:CarLevel:4", "report:car_highest_level:level=4"}));
-    EXPECT_EQ(device.haptics.feedbacks, (std::vector<int>{1})) << "one vibration as the cars meet";
+    EXPECT_EQ(device.haptics.feedbacks, (std::vector<int>{1, 1}))
+        << "one vibration as the cars meet, one as the new car is announced";
+    field.Tap(*field.unlockPopup->closeButton.get());
 
     field.PlaceCar(1, 2);
     field.PlaceCar(2, 2);

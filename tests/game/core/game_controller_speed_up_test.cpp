@@ -12,7 +12,7 @@
 #include "game/ads/tq_ad_controller.h"
 #include "game/core/game_controller.h"
 #include "game/debug/brisko_test.h"
-#include "game/ui/popups.h"
+#include "game/ui/upgrade_car_popup.h"
 #include "support/playfield_fixture.h"
 #include "support/recording_device.h"
 
@@ -189,7 +189,7 @@ TEST_F(GameControllerSpeedUp, EveryFifthCountedPurchaseOffersAnUpgradeWhenAVideo
         {"before level 5, without a video", false, false, 3, 3},
         {"before level 5, with a video", true, false, 3, 0},
     };
-    auto* popup = field.world.CreateObject("UpgradePopup")->AddComponent<game::UpgradeCarPopup>();
+    game::UpgradeCarPopup* popup = field.upgradePopup;
     Videos(false);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

@@ -20,4 +20,6 @@
     SECTION(Spinner)                        \
     SECTION(Settings)                       \
     SECTION(RatePrompt)                     \
-    SECTION(TestPanel)
+    SECTION(TestPanel)                      \
+    SECTION(Shop)                           \
+    SECTION(CarPopups)
