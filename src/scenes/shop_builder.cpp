@@ -48,8 +48,8 @@ struct ShopLayout {
     UiPlace discount{{1, 1}, {-36, -16}, {84, 36}};
     UiPlace discountText{{0.5f, 0.5f}, {2, 2}, {72, 28}};
     float discountFont = 20;
-    UiPlace freeCar{{0.5f, 0.5f}, {12, -6}, {118, 68}};
-    Color overlay{0.17f, 0.19f, 0.3f, 0.94f};
+    UiPlace freeCar{{0.5f, 0.5f}, {-18, -6}, {116, 64}};
+    Color overlay{0.4f, 0.44f, 0.58f, 1};
     UiPlace lock{{0, 0.5f}, {36, 0}, {44, 44}};
     UiPlace silhouette{{0, 0.5f}, {130, -4}, {132, 100}};
     Color silhouetteColor{0.02f, 0.02f, 0.05f, 0.85f};

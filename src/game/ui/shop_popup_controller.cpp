@@ -114,7 +114,9 @@ void ShopPopupController::BindRows() {
 }
 
 void ShopPopupController::Start() {
-    SetupShop();
+    // The badge is left alone until the shop opens: its own start-up, which waits until the shop
+    // button first shows, hides it, and would hide it again after this had shown it.
+    SetupRows(false);
     presence_.HideNow();
 }
 
@@ -136,6 +138,10 @@ void ShopPopupController::SetPrices() {
 }
 
 void ShopPopupController::SetupShop() {
+    SetupRows(true);
+}
+
+void ShopPopupController::SetupRows(bool withBadge) {
     SetPrices();
     GameController* gc = GameController::Instance;
     if (!gc) return;
@@ -167,8 +173,7 @@ void ShopPopupController::SetupShop() {
         Show(cantBuyButtons[static_cast<size_t>(level)].get(), row.covered);
         Show(adButtons[static_cast<size_t>(level)].get(), row.freeCar);
     }
-    if (adButtons.empty()) return;
-    Show(notificationIcon.get(), look.badge);
+    if (withBadge && !adButtons.empty()) Show(notificationIcon.get(), look.badge);
 }
 
 // ---- opening and closing ----

@@ -100,6 +100,7 @@ class ShopPopupController : public engine::SceneSingleton<ShopPopupController> {
         engine::Ref<engine::Text> levelText;
     };
     void BindRows();
+    void SetupRows(bool withBadge);
     engine::Routine BalanceRoutine();
 
     std::vector<RowParts> parts_;

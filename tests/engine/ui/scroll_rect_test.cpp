@@ -82,6 +82,25 @@ TEST_F(ScrollRectTest, ShortListRestsAtTheTop) {
     EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0);
 }
 
+TEST_F(ScrollRectTest, ScrollingARowIntoViewShowsItWholeMovingAsLittleAsNeeded) {
+    // Rows of 100 from the content's top: the view shows 400 of its 1000.
+    auto row = [&](int index, float height = 100) {
+        return Element(content, "row", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -100.0f * index}, {0, height}});
+    };
+    RectTransform* sixth = row(5);
+    scroll->ScrollIntoView(*sixth);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 200) << "below the view: it comes up to the bottom";
+    scroll->ScrollIntoView(*sixth);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 200) << "a row in view stays where it is";
+    scroll->ScrollIntoView(*row(1));
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 100) << "above the view: it goes down to the top";
+    scroll->ScrollIntoView(*row(9));
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 600) << "the last row rests at the bottom";
+    scroll->ScrollIntoView(*row(2, 500));
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 200) << "a row taller than the view shows its top";
+    EXPECT_EQ(reported.size(), 4u) << "every move is reported, none for a row already in view";
+}
+
 TEST_F(ScrollRectTest, LayoutPassBringsAShrunkListBackWithinItsEnds) {
     scroll->SetVerticalNormalizedPosition(0);
     content->SetSizeDelta({0, 700});  // rows removed while scrolled to the end
