@@ -17,8 +17,8 @@
 #include "game/playfield/race_controller.h"
 #include "game/playfield/track_limit_indicator.h"
 #include "game/ui/information_popup_controller.h"
-#include "game/ui/tutorial_controller.h"
 #include "game/ui/shop_popup_controller.h"
+#include "game/ui/tutorial_controller.h"
 #include "game/ui/unlock_popup_controller.h"
 #include "game/ui/upgrade_car_popup.h"
 #include "game/ui/video_free_popup_controller.h"
@@ -209,6 +209,13 @@ game::TutorialController& Playfield::ShowTutorialAt(game::TutorialStage stage) {
 }
 
 // ---- what the player sees and hears ----
+
+void Playfield::CloseAnnouncement() {
+    if (!unlockPopup || !unlockPopup->IsOpen()) return;
+    loop.Seconds(0.3);  // it comes in
+    Tap(*unlockPopup->closeButton.get());
+    loop.Seconds(0.3);  // and goes
+}
 
 std::string Playfield::Notice() const {
     return notices && notices->notificationText ? notices->notificationText->text() : std::string();

@@ -121,6 +121,8 @@ class Playfield {
     bool DragCarTo(const game::Car& car, engine::Vec3 point, int frames = 20);
     // Drops the car on the start line and waits until it laps the track (has its lap movement).
     bool SendToTrack(const game::Car& car);
+    // Closes the announcement of a new car level as the player does, if one shows.
+    void CloseAnnouncement();
 
     // ---- the tutorial ----
     // The scene's tutorial on screen at `stage` with its own steps held still, as the actions it

@@ -94,6 +94,7 @@ TEST_F(DailyChallengesOn, PlayClaimsRestsRerollsAndTheMainReward) {
     Run("drag spot:0 spot:1");
     Run("seconds 1");
     EXPECT_EQ(Slot("CarMerged")["progress"], 1.0);
+    Run("tap close");  // the first level-2 car is announced
     Run("drag spot:2 spot:3");
     Run("seconds 1");
     EXPECT_EQ(Slot("CarMerged")["state"], "complete");

@@ -33,8 +33,9 @@ class SaveRestart : public ScenarioTest {
         options.network = "online";
     }
 
-    // A game a few minutes in: merged cars, a racer, a second level with its extra spot and track
-    // place, a crate still wrapped and a purchase still being paid for.
+    // A game a few minutes in: merged cars (the new levels announced and the announcements closed),
+    // a racer, a second level with its extra spot and track place, a crate still wrapped and a
+    // purchase still being paid for.
     void PlayAWhile() {
         std::istringstream script(R"(tap buy
 tap buy
@@ -43,10 +44,12 @@ tap buy
 seconds 1
 drag spot:0 spot:1
 seconds 1
+tap close
 drag spot:2 spot:3
 seconds 1
 drag spot:1 spot:3
 seconds 1
+tap close
 drag spot:3 start
 seconds 60
 tap buy

@@ -26,6 +26,7 @@ class ShopAndPopups : public ::testing::Test {
         options.dataDir = folder.path().string();
         options.ads = "demo";
         options.network = "online";
+        options.skipTutorial = true;  // a new game, playing the shop rather than the tutorial
         std::ostringstream err;
         run = app::ProtocolRun::Open(options, err);
         EXPECT_TRUE(run) << err.str();

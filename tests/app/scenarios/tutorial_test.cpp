@@ -37,6 +37,7 @@ TEST_F(Tutorial, ANewGameRunsItThroughBuyMergeRaceAndRecallRefusingEverythingEls
     Run("seconds 1");
     EXPECT_EQ(Stage(), "Race");
     EXPECT_EQ(Spot(0)["car"]["level"], 1);
+    Run("tap close");  // the first level-2 car is announced
 
     Run("drag spot:0 start");
     Run("seconds 0.5");
@@ -69,6 +70,7 @@ TEST_F(Tutorial, OnceWatchedItNeverRunsAgainAfterARestart) {
     Run("seconds 1");
     Run("drag spot:1 spot:0");
     Run("seconds 1");
+    Run("tap close");  // the first level-2 car is announced
     Run("drag spot:0 start");
     WhileStage("Race", 10);
     Run("tap recall:0");

@@ -60,6 +60,7 @@ TEST_F(ChallengeReports, ThePlayAdvancesTheSlotsOfItsStats) {
     field.Settle();
     ASSERT_TRUE(field.DragCarTo(*a, field.Spot(2)->gameObject()));
     field.Settle();
+    field.CloseAnnouncement();
     EXPECT_EQ(Progress(StatOptions::CarMerged), 1);
     EXPECT_EQ(Progress(StatOptions::CarMergedOfLevel), 1) << "a pair of level 1";
     EXPECT_EQ(Progress(StatOptions::CarUnlockedOfLevel), 1) << "made a level 2 car";

@@ -85,6 +85,7 @@ class ChallengeScreens : public ::testing::Test {
         field.Settle();
         ASSERT_TRUE(field.DragCarTo(*a, field.Spot(1)->gameObject()));
         field.Settle();
+        field.CloseAnnouncement();  // the first level-2 car
     }
 
     testing_support::LogCapture log;

@@ -130,6 +130,7 @@ TEST_F(TutorialTest, ANewGameIsLedThroughBuyMergeRaceAndRecallThenMarkedWatched)
     EXPECT_FLOAT_EQ(Shown(tutorial->raceTutorial), 1);
     EXPECT_NEAR(tutorial->raceTutorial->transform().position().x, field.Spot(0)->transform().position().x,
                 1e-4);
+    field.CloseAnnouncement();  // the first level-2 car
 
     // Race: the merged car onto the track; a recall before it has earned anything waits.
     ASSERT_TRUE(field.DragCarTo(*merged, field.Spot(1)->gameObject()));
