@@ -30,7 +30,8 @@ struct FrameLayout {
     Vec2 closeInset{-14, -14};  // the close button's centre from the window's top right corner
     float iconOfButton = 0.7f;
     float buttonFont = 28;
-    float panelSlice = 64;  // as the pictures are painted
+    float buttonInset = 14;  // the label keeps this far from the face's ends
+    float panelSlice = 64;   // as the pictures are painted
     float buttonSlice = 44;
 };
 constexpr FrameLayout kLayout{};
@@ -98,18 +99,21 @@ GameObject* MakePopupButton(engine::World& world, const std::string& name, GameO
     GameObject* button = MakeUi(world, name, &parent.transform(), {{0.5f, 0.5f}, position, size});
     SliceImage(*AddImage(*button, picture), kLayout.buttonSlice);
     AddButton(*button, {});
+    // The icon sits at the left end; the label takes the rest of the face.
     float iconSize = size.y * kLayout.iconOfButton;
-    float textLeft = 0;
+    float labelLeft = kLayout.buttonInset;
     if (!icon.empty()) {
-        GameObject* iconObject = MakeUi(world, "Icon", &button->transform(),
-                                        {{0, 0.5f}, {size.y * 0.6f, 3}, {iconSize, iconSize}});
+        float iconCentre = size.y * 0.58f;
+        GameObject* iconObject =
+            MakeUi(world, "Icon", &button->transform(), {{0, 0.5f}, {iconCentre, 3}, {iconSize, iconSize}});
         AddImage(*iconObject, icon)->raycastTarget = false;
-        textLeft = size.y * 0.55f;
+        labelLeft = iconCentre + iconSize / 2 + 2;
     }
     if (!label.empty()) {
+        float labelRight = size.x - kLayout.buttonInset;
         GameObject* text =
             MakeUi(world, "Label", &button->transform(),
-                   {{0.5f, 0.5f}, {textLeft * 0.5f, 3}, {size.x - textLeft - 24, size.y - 24}});
+                   {{0, 0.5f}, {(labelLeft + labelRight) / 2, 3}, {labelRight - labelLeft, size.y - 24}});
         FitText(*AddText(*text, label, kLayout.buttonFont, TextAnchor::MiddleCenter, Color::White()),
                 kLayout.buttonFont);
     }

@@ -48,7 +48,7 @@ struct ShopLayout {
     UiPlace discount{{1, 1}, {-36, -16}, {84, 36}};
     UiPlace discountText{{0.5f, 0.5f}, {2, 2}, {72, 28}};
     float discountFont = 20;
-    UiPlace freeCar{{0.5f, 0.5f}, {-18, -6}, {116, 64}};
+    UiPlace freeCar{{0.5f, 0.5f}, {-22, -6}, {136, 64}};
     Color overlay{0.4f, 0.44f, 0.58f, 1};
     UiPlace lock{{0, 0.5f}, {36, 0}, {44, 44}};
     UiPlace silhouette{{0, 0.5f}, {130, -4}, {132, 100}};
@@ -151,6 +151,7 @@ void BuildRow(engine::World& world, engine::Transform& content, int level,
     overlayRect.SetAnchors({0, 0}, {1, 1});
     overlayRect.SetSizeDelta({});
     SliceImage(*AddImage(*overlay, "card", kLayout.overlay), kLayout.rowSlice);
+    AddButton(*overlay, {});  // a press on it buys nothing (and a drag still scrolls the list)
     GameObject* lock = MakeUi(world, "Lock", &overlay->transform(), kLayout.lock);
     AddImage(*lock, "icon_lock")->raycastTarget = false;
     GameObject* silhouette = MakeUi(world, "Car_Silhouette", &overlay->transform(), kLayout.silhouette);

@@ -41,6 +41,10 @@ void PopupPresence::Bind(engine::Component& owner, std::string className, engine
     }
 }
 
+PopupPresence::~PopupPresence() {
+    if (open_) OpenPopups::Closed(className_);
+}
+
 bool PopupPresence::Open() {
     if (open_) return false;
     open_ = true;

@@ -19,6 +19,12 @@ namespace game {
 
 class PopupPresence {
   public:
+    PopupPresence() = default;
+    PopupPresence(const PopupPresence&) = delete;
+    PopupPresence& operator=(const PopupPresence&) = delete;
+    // A popup that goes with its scene while open leaves the list of open popups too.
+    ~PopupPresence();
+
     // `owner` is the controller (its class name is what the list of open popups shows), `panel`
     // what shows while open, `animationId` the id of the open and close animations of the panel
     // and what is on it; the panel's own animation hides it when it has played back.

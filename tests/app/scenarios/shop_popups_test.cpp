@@ -72,7 +72,8 @@ TEST_F(ShopAndPopups, AtLevelIndexTenRowsZeroToSixSellSevenToTenAreCoveredAndThe
             EXPECT_TRUE(r["overlay"].is_null());
         EXPECT_TRUE(r["discount"].is_null());
     }
-    EXPECT_EQ(Run("tap shop-buy:8").error, true) << "a covered row takes no purchase";
+    EXPECT_EQ(Run("tap shop-buy:8").text, "error: the press on 'shop-buy:8' went to 'Cant_Buy_Btn'")
+        << "a covered row takes no purchase";
     EXPECT_EQ(Run("tap shop-buy:30").text, "error: the shop's rows are 0 to 29");
 }
 

@@ -236,6 +236,15 @@ TEST_F(VideoFree, WithNowhereToParkNoVideoIsAskedFor) {
     EXPECT_TRUE(popup->IsOpen());
 }
 
+TEST(PopupsWithTheirScene, APopupOpenWhenItsSceneGoesIsNoLongerListed) {
+    {
+        testing_support::Playfield field;
+        field.gc->UnlockCar(3, true);
+        ASSERT_EQ(game::OpenPopupNames(), std::vector<std::string>{"UnlockPopupController"});
+    }
+    EXPECT_TRUE(game::OpenPopupNames().empty());
+}
+
 // ---- closing what is not open ----
 
 TEST_F(PopupTest, ClosingAPopupThatIsNotOpenChangesNothing) {
