@@ -78,11 +78,12 @@ PopupFrame MakePopupFrame(engine::World& world, const std::string& name, const s
     AddAnimation(*frame.window, animationId,
                  engine::recipe::ScaleTo({1, 1, 1}, kLayout.openSeconds, {.ease = engine::Ease::OutBack}));
 
-    GameObject* title = MakeUi(
-        world, "Title", &frame.window->transform(),
-        {{0.5f, 1}, {0, -kLayout.titleHeight * 0.75f}, {look.windowSize.x - 120, kLayout.titleHeight}});
-    frame.title = AddText(*title, look.title, kLayout.titleFont, TextAnchor::MiddleCenter, kInk);
-    FitText(*frame.title, kLayout.titleFont);
+    if (*look.title) {
+        GameObject* title = MakeUi(
+            world, "Title", &frame.window->transform(),
+            {{0.5f, 1}, {0, -kLayout.titleHeight * 0.75f}, {look.windowSize.x - 120, kLayout.titleHeight}});
+        frame.title = AddLabel(*title, look.title, kLayout.titleFont, TextAnchor::MiddleCenter, kInk);
+    }
 
     if (look.closeButton) {
         frame.closeButton = MakeUi(world, "Close_Btn", &frame.window->transform(),
@@ -114,8 +115,7 @@ GameObject* MakePopupButton(engine::World& world, const std::string& name, GameO
         GameObject* text =
             MakeUi(world, "Label", &button->transform(),
                    {{0, 0.5f}, {(labelLeft + labelRight) / 2, 3}, {labelRight - labelLeft, size.y - 24}});
-        FitText(*AddText(*text, label, kLayout.buttonFont, TextAnchor::MiddleCenter, Color::White()),
-                kLayout.buttonFont);
+        AddLabel(*text, label, kLayout.buttonFont, TextAnchor::MiddleCenter, Color::White());
     }
     return button;
 }

@@ -17,17 +17,17 @@ class World;
 namespace scenes {
 
 struct PopupFrame {
-    engine::GameObject* canvas = nullptr;  // the controller goes here: it stays active
-    engine::GameObject* panel = nullptr;   // shown while open
-    engine::GameObject* window = nullptr;  // the card; the popup's content goes on it
-    engine::Text* title = nullptr;
+    engine::GameObject* canvas = nullptr;       // the controller goes here: it stays active
+    engine::GameObject* panel = nullptr;        // shown while open
+    engine::GameObject* window = nullptr;       // the card; the popup's content goes on it
+    engine::Text* title = nullptr;              // null for a popup without a title
     engine::GameObject* closeButton = nullptr;  // null when asked for none
 };
 
 struct PopupLook {
     engine::Vec2 windowSize{440, 520};
-    float windowY = 0;  // the window's centre above the screen's
-    const char* title = "";
+    float windowY = 0;       // the window's centre above the screen's
+    const char* title = "";  // the English text; empty for none
     bool closeButton = true;
 };
 

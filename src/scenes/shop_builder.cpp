@@ -158,8 +158,7 @@ void BuildRow(engine::World& world, engine::Transform& content, int level,
     AddImage(*silhouette, "car_iso_0", kLayout.silhouetteColor)->raycastTarget = false;
     GameObject* unlockAt = MakeUi(world, "Currency Layout", &overlay->transform(), kLayout.unlockAt);
     GameObject* caption = MakeUi(world, "Caption", &unlockAt->transform(), kLayout.unlockCaption);
-    FitText(*AddText(*caption, "UNLOCK AT", kLayout.unlockCaptionFont, TextAnchor::MiddleRight, kCaption),
-            kLayout.unlockCaptionFont);
+    AddLabel(*caption, "UNLOCK AT", kLayout.unlockCaptionFont, TextAnchor::MiddleRight, kCaption);
     GameObject* badge = MakeUi(world, "Badge", &unlockAt->transform(), kLayout.unlockBadge);
     AddImage(*badge, "level_badge", kBadgeBlue)->raycastTarget = false;
     GameObject* number = MakeUi(world, "Shop CarPrice", &unlockAt->transform(), kLayout.unlockBadge);

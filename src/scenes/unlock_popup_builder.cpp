@@ -34,8 +34,7 @@ constexpr Color kRays{1, 0.86f, 0.35f, 0.55f};
 
 GameObject* Caption(engine::World& world, GameObject& parent, const UiPlace& place, const char* text) {
     GameObject* caption = MakeUi(world, "Caption", &parent.transform(), place);
-    FitText(*AddText(*caption, text, kLayout.captionFont, TextAnchor::MiddleCenter, kInk),
-            kLayout.captionFont);
+    AddLabel(*caption, text, kLayout.captionFont, TextAnchor::MiddleCenter, kInk);
     return caption;
 }
 

@@ -45,7 +45,7 @@ GameObject* CarPicture(engine::World& world, const char* name, GameObject& paren
 GameObject* Label(engine::World& world, GameObject& parent, const UiPlace& place, const char* text,
                   float font) {
     GameObject* label = MakeUi(world, "Label", &parent.transform(), place);
-    FitText(*AddText(*label, text, font, TextAnchor::MiddleCenter, kInk), font);
+    AddLabel(*label, text, font, TextAnchor::MiddleCenter, kInk);
     return label;
 }
 

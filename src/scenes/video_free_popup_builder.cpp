@@ -45,9 +45,7 @@ void BuildVideoFreePopup(AreaSceneContext& context) {
     popup->carImage = AddImage(*car, "car_iso_0");
     popup->carImage->raycastTarget = false;
     GameObject* pitch = MakeUi(world, "Label", &frame.window->transform(), kLayout.pitch);
-    FitText(
-        *AddText(*pitch, "Watch a video to get this car", kLayout.pitchFont, TextAnchor::MiddleCenter, kInk),
-        kLayout.pitchFont);
+    AddLabel(*pitch, "Watch a video to get this car", kLayout.pitchFont, TextAnchor::MiddleCenter, kInk);
     GameObject* video = MakePopupButton(world, "Video_Btn", *frame.window, kLayout.video.position,
                                         kLayout.video.size, "button_orange", "icon_video", "GET IT");
     video->GetComponent<engine::Button>()->onClick.AddListener([popupRef] {

@@ -101,6 +101,7 @@ TEST(Translations, EveryTextTheGameShowsIsInTheCatalogue) {
                   &wheel->CollectButtonTextDescription})
                 shown.emplace_back(*text, "the lucky wheel");
     for (const std::string& text : kNotices) shown.emplace_back(text, "the notices");
+    shown.emplace_back("Lv{0}", "the level of a shop row");
     // The daily challenges as authored: what each asks, and the main rewards.
     std::ifstream authored(scenes::AssetsFolder() / "ChallengeData.json");
     nlohmann::json challenges = nlohmann::json::parse(authored, nullptr, false);

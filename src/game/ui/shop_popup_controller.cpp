@@ -20,6 +20,7 @@
 #include "game/playfield/parking_controller.h"
 #include "game/ui/information_popup_controller.h"
 #include "game/ui/shop_rows.h"
+#include "game/ui/translation.h"
 #include "platform/preferences.h"
 
 namespace game {
@@ -166,7 +167,8 @@ void ShopPopupController::SetupRows(bool withBadge) {
         const RowParts& part = parts_[static_cast<size_t>(level)];
         if (part.car) part.car->SetColor(row.unlocked ? engine::Color::White() : kLockedCar);
         if (part.buy && part.buy->interactable() != row.buyable) part.buy->SetInteractable(row.buyable);
-        if (part.levelText) part.levelText->SetText("Lv" + std::to_string(level + 1));
+        if (part.levelText)
+            part.levelText->SetText(Translation::Format("Lv{0}", {std::to_string(level + 1)}));
         Show(part.discount.get(), row.discount);
         if (row.discount && part.discountText)
             part.discountText->SetText(DiscountBadgeText(gc->carDiscountCounter[static_cast<size_t>(level)]));

@@ -24,8 +24,7 @@ TEST_F(Protocol, StateHasTheReadmesKeysInItsOrder) {
                   "unlockedCars",  "bestCarLevel", "bestCarPrice", "uiIsOpen",      "hypermode",
                   "freeCar",       "popups",       "track",        "spots",         "notices",
                   "save",          "challenges",   "tutorial",     "spinner",       "settings",
-                  "notifications", "vibrations",   "rating",       "testPanel",
-                  "shop"}));
+                  "notifications", "vibrations",   "rating",       "testPanel",     "shop"}));
     EXPECT_EQ(s["hypermode"].dump(), R"({"running":false,"left":0.0,"display":"","extension":false})");
     EXPECT_EQ(Keys(s["freeCar"]), (std::vector<std::string>{"available", "cooldown"}));
     EXPECT_EQ(Keys(s["balance"]), (std::vector<std::string>{"m", "e", "text"}));

@@ -172,7 +172,8 @@ TEST_F(ShopAndPopups, TheFifthCountedPurchaseOffersAnUpgradeAndItsVideoRaisesThe
     Ok("ad watch");
     Ok("seconds 2.5");
     s = State();
-    EXPECT_EQ(s["popups"], nlohmann::json::array()) << "the offer and the shop close after the video";
+    EXPECT_EQ(s["popups"], nlohmann::json::array({"ImprovedRateUsPrompt"}))
+        << "the offer and the shop close after the video, and the first closing asks for a rating";
     EXPECT_EQ(s["spots"][0]["car"]["level"], 6);
     Ok("seconds 1");
     EXPECT_EQ(State()["spots"][0]["car"]["level"], 7);

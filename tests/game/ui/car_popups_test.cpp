@@ -5,12 +5,15 @@
 
 #include "engine/ui/image.h"
 #include "game/ads/tq_ad_controller.h"
+#include "game/infra/device.h"
 #include "game/playfield/car.h"
 #include "game/playfield/parking_spot.h"
+#include "game/ui/improved_rate_us_prompt.h"
 #include "game/ui/shop_popup_controller.h"
 #include "game/ui/unlock_popup_controller.h"
 #include "game/ui/upgrade_car_popup.h"
 #include "game/ui/video_free_popup_controller.h"
+#include "platform/preferences.h"
 #include "popup_fixture.h"
 
 namespace {
@@ -137,7 +140,9 @@ TEST_F(UpgradeOffer, TheFifthCountedPurchaseOffersTheNextLevelAndAWatchedVideoUp
     field.loop.Seconds(2.05);
     EXPECT_FALSE(popup->IsOpen()) << "the offer closes two seconds after the video";
     EXPECT_FALSE(field.shop->IsOpen()) << "and the shop with it";
-    EXPECT_EQ(OpenScreens(), 0);
+    EXPECT_EQ(Popups(), (std::vector<std::string>{"ImprovedRateUsPrompt"}))
+        << "its first closing asks for a rating";
+    EXPECT_EQ(OpenScreens(), 1);
     EXPECT_EQ(car->CarLevel(), 2);
     field.loop.Seconds(1);
     EXPECT_EQ(car->CarLevel(), 3) << "upgraded a second later";
@@ -178,12 +183,22 @@ TEST_F(UpgradeOffer, TheLastLevelIsOfferedAsItselfAgain) {
 TEST_F(UpgradeOffer, ARatingIsAskedForOnTheFirstClosingAndEveryFifthAfter) {
     for (int shown = 0; shown <= 11; ++shown)
         EXPECT_EQ(UpgradeCarPopup::AsksForRating(shown), shown == 0 || shown == 5 || shown == 10) << shown;
-    for (int i = 0; i < 3; ++i) {
+    game::ImprovedRateUsPrompt* prompt = game::ImprovedRateUsPrompt::Instance;
+    ASSERT_NE(prompt, nullptr);
+    auto close = [&] {
         popup->ShowUpgradeCar("car_iso_0");
         popup->HideUpgradeCar();
         popup->HideUpgradeCar();  // a second close of the same offer does not count
-    }
-    EXPECT_EQ(popup->UpgradesShown(), 3);
+    };
+    auto tries = [] { return game::Device::Preferences().GetInt(game::ImprovedRateUsPrompt::kTryCountKey); };
+    close();
+    EXPECT_TRUE(prompt->isActive) << "the first closing asks, and a fresh install shows the prompt";
+    prompt->PressedLater();
+    for (int closing = 2; closing <= 5; ++closing) close();
+    EXPECT_EQ(tries(), 0) << "the second to fifth closings do not ask";
+    close();
+    EXPECT_EQ(tries(), 1) << "the sixth does";
+    EXPECT_EQ(popup->UpgradesShown(), 6);
 }
 
 // ---- the best car for a video ----
