@@ -37,7 +37,8 @@ struct ShopLayout {
     float rowHeight = 112;
     float rowSpacing = 8;
     float rowPadding = 4;
-    float rowSlice = 36;  // as the card is painted
+    float rowSlice = 36;     // as the card is painted
+    float buttonSlice = 44;  // and the buttons
     UiPlace car{{0, 0.5f}, {80, -4}, {132, 100}};
     UiPlace levelText{{0, 1}, {46, -18}, {80, 28}};
     float levelFont = 22;
@@ -118,7 +119,7 @@ void BuildRow(engine::World& world, engine::Transform& content, int level,
     AddImage(*car, "car_iso_0")->raycastTarget = false;
 
     GameObject* buy = MakeUi(world, "Buy_Btn", &row->transform(), kLayout.buy);
-    SliceImage(*AddImage(*buy, "button_green"), 44);
+    SliceImage(*AddImage(*buy, "button_green"), kLayout.buttonSlice);
     AddButton(*buy, [shop, level] {
         if (shop) shop->HandleBuy(level);
     });

@@ -1,6 +1,5 @@
 #include "game/ui/popup_presence.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/scene/game_object.h"
