@@ -5,8 +5,8 @@
 #include "engine/tween/tween_animation.h"
 #include "game/ads/ad.h"
 #include "game/ads/tq_ad_controller.h"
+#include "game/areas/idle_earnings_popup_controller.h"
 #include "game/core/game_controller.h"
-#include "game/ui/popups.h"
 
 namespace game {
 namespace {

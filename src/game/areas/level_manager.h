@@ -1,29 +1,102 @@
 #pragma once
-// The manager of the game's areas. A single area is all there is until more areas are built: no
-// scene has a manager, switching areas and the area log are off, and every area opens for no
-// particular reason.
+// The manager of the game's areas, the one object that outlives the scene changes. It holds the
+// list of areas, remembers which are unlocked ("UnlockedLevel_" + number in the preferences), shows
+// the area row with a badge per area, runs the switch from one area to another behind a loading
+// screen, and keeps for every unlocked area a log of the moments the app gained or lost focus
+// ("/LevelData"), from which an area opening again learns how long the player was away or
+// elsewhere. It starts in a start-up scene before any area, so every area's game controller finds
+// it running.
+//
+// One source file per concern: level_manager.cpp (start-up, unlocking, the area row),
+// _switch.cpp (the switch, its fades and the badge timers) and _log.cpp (the focus log).
+#include <map>
 #include <string>
+#include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/scene/scene_singleton.h"
-#include "game/areas/notification_reason.h"
+#include "game/areas/earnings.h"
+#include "game/areas/level_save_data.h"
+#include "game/areas/level_setting.h"
+
+namespace engine {
+class CanvasGroup;
+class Image;
+class Scene;
+}  // namespace engine
 
 namespace game {
 
 class LevelManager : public engine::SceneSingleton<LevelManager> {
   public:
-    bool ExtraLevelsEnabled = false;
+    static constexpr float kSceneLoadDelay = 0.7f;  // game seconds from the press to the load
+
+    // ---- scene data ----
+    std::vector<LevelSetting> levelSettings;  // the areas, in order: the index is the area's number
+    engine::Ref<engine::CanvasGroup> loadingScreenGroup;
+    engine::Ref<engine::Image> LoadingScreenBackground;
+    engine::Ref<engine::Image> LoadingScreenIcon;
+    float fadeDelayHypermode = 0.6f;
+    float fadeDelay = 0.15f;
+    float fadeTime = 0.5f;
+
+    // ---- state ----
+    int currentLevel = 0;  // every launch begins in area 0
+    std::string levelUnlockedPrefix = "UnlockedLevel_";
+    std::string saveExistsKey = "LevelManagerSaveExistsKey";
+    std::string levelDataExistsKey = "LevelManagerlevelDataExistsKey";
+    bool ExtraLevelsEnabled = false;  // from the manager's first frame on
+    std::string savePath = "/LevelData";
+    bool isLoading = false;  // an area switch is under way
+    LevelSaveData levelSaveData;
+    std::map<int, engine::RoutineHandle> crateDropRoutines;  // pending badge timers by area number
+    bool lastFocus = false;
 
     static bool ExtraLevelsActive() { return Instance && Instance->ExtraLevelsEnabled; }
-    // The reason the area of this scene was opened.
-    static NotificationReason NotificationReasonFor(const std::string& /*sceneName*/) {
-        return NotificationReason::None;
-    }
-    // The analytics name of the area of this scene; empty for an area without one.
-    static std::string AnalyticsNameFor(const std::string& /*sceneName*/) { return {}; }
-    void OnFocusChanged(bool /*focus*/) {}
-    // Unlocks the next area once its car level is reached and refreshes the area buttons; with a
-    // single area there is nothing to unlock.
-    void UpdateUnlockRequirements() {}
+
+    // ---- the areas ----
+    // Bound to the area buttons.
+    void LevelButtonPressed(int level);
+    // Unlocks the area after the game controller's when its car level is reached, and refreshes
+    // the row.
+    void UpdateUnlockRequirements();
+    LevelSetting* GetLevelSettingByName(const std::string& name);
+    std::string GetAnalyticsName() const;
+    // Debug: every area unlocked.
+    void DebugMethod();
+
+    // ---- the log ----
+    // Also called by the game controller on a scene load, by the time-only restore and by the switch.
+    void OnApplicationFocus(bool focus) override;
+    void OnApplicationPause(bool pause) override;
+    void OnApplicationQuit() override;
+    // The area's time away and elsewhere since its last reading; its log starts afresh.
+    Earnings CalulateEarnings(const std::string& sceneName);
+
+    void OnAwake() override;
+    void Start() override;
+    void OnDestroying() override;
+
+  private:
+    void RefreshButtons();
+    void SaveUnlockFlags();
+    void HandleFocus(bool focus, const char* line);
+    void FocusChanged(bool focus);
+    void LoadLevelData();
+    void CreateEmptyLevelData();
+    void AddMissingAreas();
+    void SetIndicatorTimers(int level);
+    void ShowLoadingScreen(int level);
+    void OnSwitchedSceneLoaded();
+    void FailedSwitch(int previousLevel);
+    engine::Routine DelayedSceneLoad(int level, int previousLevel);
+    engine::Routine FadeScreen(bool fadeIn, float time, float delay, float hypermodeDelay, bool disableOnEnd);
+    engine::Routine BadgeTimer(int level, float seconds);
+    void StartFade(bool fadeIn);
+
+    engine::Connection firstSceneLoaded_;
+    engine::Connection switchedSceneLoaded_;
+    engine::RoutineHandle fade_;
 };
 
 }  // namespace game

@@ -42,7 +42,10 @@ void GameController::OnAwake() {
         prefs.SetInt("SetInitialUnlock", 1);
         prefs.Save();
     }
-    notificationReason = LevelManager::NotificationReasonFor(gameObject().scene().name());
+    if (LevelManager::Instance)
+        if (const LevelSetting* area =
+                LevelManager::Instance->GetLevelSettingByName(gameObject().scene().name()))
+            notificationReason = area->notificationReason;
     hypermodeIndicatorTimer = hypermodeIndicatorTime;
     engine::Log::Info(std::string("Scene openend, notificationReason:") +
                       NotificationReasonName(notificationReason) +
@@ -82,7 +85,7 @@ void GameController::RegisterOnVIPChecked(std::function<void()> callback) {
 void GameController::OnSceneLoaded(const engine::Scene& scene) {
     if (LevelManager::ExtraLevelsActive()) {
         engine::Log::Info("Earnings: OnSceneLoad scene:" + scene.name() + " starting earnings check.");
-        LevelManager::Instance->OnFocusChanged(true);
+        LevelManager::Instance->OnApplicationFocus(true);
         if (DataController::Instance) DataController::Instance->PrestigeEarningsCheck();
     }
     SpawnParadiseCars();

@@ -31,7 +31,7 @@ void GameController::UnlockCar(int level, bool showPopUp) {
     if (level > 0) unlockedCars.push_back(level);
     if (showPopUp) {
         if (!BriskoTest::Present()) {
-            std::string area = LevelManager::AnalyticsNameFor(gameObject().scene().name());
+            std::string area = LevelManager::Instance ? LevelManager::Instance->GetAnalyticsName() : "";
             GameAnalytics::NewDesignEvent((area.empty() ? "CarLevel:" : area + ":CarLevel:") +
                                           std::to_string(level + 1));
         }

@@ -3,12 +3,12 @@
 
 #include "engine/ui/text.h"
 #include "game/ads/advertising.h"
+#include "game/areas/level_popup_controller.h"
 #include "game/core/game_controller.h"
 #include "game/debug/brisko_test.h"
 #include "game/persistence/data_controller.h"
 #include "game/playfield/parking_controller.h"
 #include "game/playfield/race_controller.h"
-#include "game/ui/popups.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ void GameController::SetCurrLevel(int value) {
     if (ParkingController::Instance) ParkingController::Instance->UnlockParkingSpot();
     if (RaceController::Instance)
         RaceController::Instance->SetMaxCarsOnTrack(RaceController::Instance->MaxCarsOnTrack() + 1);
-    if (LevelPopupController::Instance) LevelPopupController::Instance->ShowLevelUp(value);
+    if (LevelPopupController::Instance) LevelPopupController::Instance->ShowLevelPopup();
     SDKManager::CommonLog("user_level", "level=" + std::to_string(value));
     if (value == 5) Plinthkit::TrackAttributionEvent("Level5");
     if (value == 10) Plinthkit::TrackAttributionEvent("Level10");

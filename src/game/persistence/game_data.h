@@ -83,9 +83,19 @@ class GameData {
     // Throws SaveFileError when the record cannot belong to this scene: a car level outside the
     // catalogue, or a spot the grid does not have.
     void CheckFitsScene() const;
-    // What depends on the time away, on a record just read again as the app comes back.
+    // What depends on the time away, on a record just read again as the app comes back: the speed-up
+    // runs out and the free car comes nearer by the time since the save, and the time away is paid
+    // (from the area log once the area manager runs, else from the time of the save).
     void LoadOnlyTime();
+    // The area log's way: the area on screen is paid for the time since it was last on screen.
     void PrestigeEarningsCheck();
+    // The last save's way: whole minutes since `prev`, at the income of the cars racing at the save.
+    void CalculateIdleEarnings(platform::DateTime prev);
+    // The income per second the last save's way pays at: the racers the restore sends back to the
+    // track (still on their way there), or the cars racing now.
+    Value GetTotalCurrencyPerSecond();
+    void CalculateActiveEarningsSeconds(double secondsEarned, Value currencyPerSecond, float hyperModeTime);
+    void CalculateIdleEarningsSeconds(double secondsEarned, Value currencyPerSecond);
 
     // Credits a lump of currency to the balance and the lifetime earnings and shows it.
     static void RewardCoin(Value value, EarningType earningType);

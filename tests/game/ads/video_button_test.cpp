@@ -7,6 +7,7 @@
 #include "game/ads/privacy_button.h"
 #include "game/ads/tq_ad_controller.h"
 #include "game/ads/video_ad_button_disabler.h"
+#include "game/areas/idle_earnings_popup_controller.h"
 #include "game/core/game_controller.h"
 #include "game/infra/scheduler.h"
 #include "game/ui/popups.h"
@@ -72,7 +73,11 @@ TEST_F(VideoButtons, TheFreeCarBadgeStartsHiddenAndShowsOnlyWithAFreeCarAndAVide
 }
 
 TEST_F(VideoButtons, TheDoublerButtonGoesOnceItsVideoWasWatched) {
-    auto* popup = field.world.CreateObject("Earnings")->AddComponent<game::IdleEarningsPopupController>();
+    // The scene's own popup, or one of the test's when the scene has none.
+    auto* popup =
+        game::IdleEarningsPopupController::Instance
+            ? game::IdleEarningsPopupController::Instance
+            : field.world.CreateObject("Earnings")->AddComponent<game::IdleEarningsPopupController>();
     sdk->VideoIsAdReady = true;
     auto* button = Button(false, false, true);
     EXPECT_TRUE(Shown(button));

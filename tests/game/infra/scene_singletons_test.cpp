@@ -6,7 +6,10 @@
 #include "engine/scene/world.h"
 #include "game/ads/advertising.h"
 #include "game/ads/tq_ad_controller.h"
+#include "game/areas/idle_earnings_popup_controller.h"
+#include "game/areas/level_buttons.h"
 #include "game/areas/level_manager.h"
+#include "game/areas/level_popup_controller.h"
 #include "game/core/game_controller.h"
 #include "game/debug/brisko_test.h"
 #include "game/infra/device.h"
@@ -20,6 +23,7 @@
 #include "game/rewards/double_spinner.h"
 #include "game/rewards/double_spinner_controller.h"
 #include "game/rewards/fan_pai_popup_controller.h"
+#include "game/rewards/random_reward_controller.h"
 #include "game/ui/information_popup_controller.h"
 #include "game/ui/popups.h"
 #include "game/ui/shop_popup_controller.h"
@@ -78,6 +82,9 @@ using Controllers = ::testing::Types<
     Case<game::VideoFreePopupController, InstancePolicy::KeepFirst>,
     Case<game::LevelPopupController, InstancePolicy::KeepFirst>,
     Case<game::LevelManager, InstancePolicy::KeepFirst>,
+    Case<game::IdleEarningsPopupController, InstancePolicy::KeepFirst>,
+    Case<game::LevelButtons, InstancePolicy::KeepFirst>,
+    Case<game::RandomRewardController, InstancePolicy::KeepFirst>,
     Case<game::DataController, InstancePolicy::KeepFirst>, Case<game::BriskoTest, InstancePolicy::KeepFirst>,
     Case<game::TQ_AdController, InstancePolicy::KeepFirst>, Case<game::Ad, InstancePolicy::Overwrite>,
     Case<game::SDKManager, InstancePolicy::Overwrite>, Case<game::Scheduler, InstancePolicy::Overwrite>,
