@@ -10,6 +10,7 @@
 #include "app/render/sprite_textures.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "game/areas/level_popup_controller.h"
 #include "game/core/game_controller.h"
 #include "game/infra/device.h"
 #include "platform/clock.h"
@@ -35,7 +36,7 @@ struct BusyGame {
         device =
             std::make_unique<game::Device::Scope>(game::DeviceServices{preferences.get(), &clock, folder});
         app::RegisterArtSizes(world);
-        scenes::RegisterGameScenes(world, scenes::DefaultArea(), {.skipTutorial = true});
+        scenes::AddAreaScene(world, scenes::DefaultArea(), {.skipTutorial = true});
         world.LoadScene(0);
         session = std::make_unique<app::AutomationSession>(world, clock);
         commands = std::make_unique<app::GameCommands>(*session);
@@ -43,6 +44,7 @@ struct BusyGame {
         game::GameController& gc = *game::GameController::Instance;
         gc.SetCurrCurrency(game::Value(1e12));
         for (int level = 2; level <= 12; ++level) gc.SetCurrLevel(level);  // 15 spots, 10 places on the track
+        if (game::LevelPopupController::Instance) game::LevelPopupController::Instance->HideLevelPopup();
         session->Execute("frames 2");
         for (int i = 0; i < 15; ++i) session->Execute("tap buy");
         session->Execute("seconds 1");

@@ -13,6 +13,7 @@
 #include "platform/system_reachability.h"
 #include "scenes/area_data.h"
 #include "scenes/area_scene.h"
+#include "scenes/start_scenes.h"
 
 namespace app {
 namespace {
@@ -121,8 +122,8 @@ std::unique_ptr<GameRuntime> GameRuntime::Create(const Options& options, std::st
     RegisterArtSizes(*runtime->world_);
     const scenes::SceneOptions scene{.skipTutorial = options.skipTutorial, .testPanel = options.testPanel};
     runtime->unlockAll_ = options.unlockAll;
-    if (setup.area)
-        scenes::RegisterGameScenes(*runtime->world_, *setup.area, scene);
+    if (!setup.areas.empty())
+        scenes::RegisterGameScenes(*runtime->world_, setup.areas, scene);
     else
         scenes::RegisterGameScenes(*runtime->world_, scene);
     engine::Log::Info("carmerge: data folder " + folder.path.string() + ", seed " +
@@ -145,6 +146,10 @@ GameRuntime::~GameRuntime() {
 void GameRuntime::Start() {
     if (unlockAll_) world_->CreateObject("UnlockAllCheat")->AddComponent<game::UnlockAllCheat>();
     world_->LoadScene(0);
+}
+
+bool GameRuntime::InStartUpScenes() const {
+    return world_->activeScene().buildIndex() < scenes::kFirstAreaSceneIndex;
 }
 
 void GameRuntime::Quit() {

@@ -2,7 +2,7 @@
 // One run of the game: the data folder, log file, preferences, clock, ad network, report file,
 // internet reachability, random seed and the desktop's stand-ins for a phone's other services
 // (translation, notifications, vibration, store page) installed as the device's services, and the
-// world with the game's scenes, started on "Main". The window, the headless protocol and the
+// world with the game's scenes, started on the first start-up scene. The window, the headless protocol and the
 // screenshot tool all play through one of these; only the window hands notifications and the store
 // page to the desktop, the others just record them.
 //
@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "engine/scene/world.h"
@@ -39,10 +40,10 @@ inline constexpr const char* kAdsPreferenceKey = "Device.Ads";
 inline constexpr const char* kNetworkPreferenceKey = "Device.Network";
 
 // What a run embedded in a tool or a test brings instead of the machine's: a clock it moves itself,
-// an area of its own in place of the shipped ones.
+// areas of its own in place of the shipped ones (the first is where a new game starts).
 struct RuntimeSetup {
     platform::Clock* clock = nullptr;
-    std::optional<scenes::AreaData> area;
+    std::vector<scenes::AreaData> areas;
 };
 
 class GameRuntime {
@@ -62,6 +63,8 @@ class GameRuntime {
 
     // Loads the first scene; the game starts on the next frame.
     void Start();
+    // The splash or the area manager's scene is on screen: no area yet.
+    bool InStartUpScenes() const;
     // The app is closing, as a phone closes it: the game goes to the background (pause, then focus
     // loss) unless it is there already, then hears the quit notice. It saves on the way.
     void Quit();

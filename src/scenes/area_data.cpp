@@ -32,6 +32,11 @@ class Reader {
         }
         out = static_cast<T>(v.get<double>());
     }
+    void Bool(const char* key, bool& out) {
+        if (!Has(key)) return;
+        if (!object_[key].is_boolean()) return Problem(key, "should be true or false");
+        out = object_[key].get<bool>();
+    }
     void Text(const char* key, std::string& out) {
         if (!Has(key)) return;
         if (!object_[key].is_string()) return Problem(key, "should be a text");
@@ -163,6 +168,53 @@ void ReadTrack(Reader r, const json& track, TrackData& data) {
     g.Text("arrowFill", data.gauge.arrowFill);
     g.Text("arrowEmpty", data.gauge.arrowEmpty);
     g.Text("bonusSign", data.gauge.bonusSign);
+    Reader colours = r.Child("colors");
+    colours.Colour("asphalt", data.colours.asphalt);
+    colours.Colour("kerb", data.colours.kerb);
+    colours.Colour("kerbAlt", data.colours.kerbAlt);
+}
+
+void ReadLevelSetting(Reader r, LevelSettingData& setting) {
+    r.Bool("unlocked", setting.unlocked);
+    r.Text("buttonIcon", setting.buttonIcon);
+    r.Colour("loadingScreenColor", setting.loadingScreenColor);
+    r.Text("loadingScreenIcon", setting.loadingScreenIcon);
+    r.Text("analyticsName", setting.analyticsName);
+}
+
+// A list of {targetKey: name, pictureKey: picture} objects.
+void ReadPictureChanges(Reader& look, const json& list, const char* key, const char* targetKey,
+                        const char* pictureKey, std::vector<PictureChange>& changes,
+                        std::vector<std::string>& problems) {
+    if (!look.Has(key)) return;
+    if (!list.is_array()) return look.Problem(key, "should be a list");
+    changes.clear();
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string where = std::string(key) + "[" + std::to_string(i) + "]";
+        PictureChange change;
+        Reader entry(list[i], "look." + where + ".", problems);
+        entry.Text(targetKey, change.target);
+        entry.Text(pictureKey, change.picture);
+        if (!list[i].is_object() || change.target.empty() || change.picture.empty())
+            look.Problem(where, std::string("should name a ") + targetKey + " and a " + pictureKey);
+        else
+            changes.push_back(std::move(change));
+    }
+}
+
+void ReadLook(Reader& root, const json& doc, LookData& look, std::vector<std::string>& problems) {
+    if (!root.Has("look")) return;
+    Reader r = root.Child("look");
+    r.Bool("active", look.active);
+    r.Text("currencyLayoutSprite", look.currencyLayoutSprite);
+    r.Bool("recolorParkingSpots", look.recolorParkingSpots);
+    r.Colour("parkingSpotColor", look.parkingSpotColor);
+    const json& data = doc["look"];
+    if (!data.is_object()) return;
+    auto list = [&data](const char* key) { return data.contains(key) ? data[key] : json(); };
+    ReadPictureChanges(r, list("materials"), "materials", "material", "texture", look.materials, problems);
+    ReadPictureChanges(r, list("ui"), "ui", "image", "sprite", look.images, problems);
+    ReadPictureChanges(r, list("templates"), "templates", "template", "sprite", look.templates, problems);
 }
 
 // The suffix goes into a file name: anything that could lead out of the data folder or name another
@@ -232,6 +284,7 @@ std::vector<engine::Vec2> StadiumLoop(engine::Vec2 center, float halfWidth, floa
 
 AreaData DefaultArea() {
     AreaData area;
+    area.levelSetting.unlocked = true;  // the area a new game starts in
     for (int level = 0; level < 30; ++level) {
         CarLevelData car;
         car.startPrice = level == 0 ? 100 : 600 * std::pow(2.4, level - 1);
@@ -298,6 +351,8 @@ AreaLoadResult ParseAreaText(const std::string& text) {
     parking.Text("mergeMarkerSprite", area.parking.mergeMarkerSprite);
     parking.Colour("hoverColor", area.parking.hoverColor);
     if (root.Has("track")) ReadTrack(root.Child("track"), doc["track"], area.track);
+    ReadLevelSetting(root.Child("levelSetting"), area.levelSetting);
+    ReadLook(root, doc, area.look, problems);
     return result;
 }
 

@@ -70,6 +70,13 @@ struct GaugeData {
     std::string bonusSign = "bonus_sign";
 };
 
+// The track's paint: asphalt and the two colours of the kerb blocks.
+struct TrackColours {
+    engine::Color asphalt{75 / 255.0f, 80 / 255.0f, 91 / 255.0f, 1};
+    engine::Color kerb{226 / 255.0f, 65 / 255.0f, 61 / 255.0f, 1};
+    engine::Color kerbAlt{244 / 255.0f, 244 / 255.0f, 240 / 255.0f, 1};
+};
+
 struct TrackData {
     std::vector<engine::Vec2> racePoints;  // a closed loop, in driving order
     int maxCarsOnTrack = 1;
@@ -77,6 +84,33 @@ struct TrackData {
     LineData start;
     LineData finish;
     GaugeData gauge;
+    TrackColours colours;
+};
+
+// The area as the area row and the loading screen that leads into it show it.
+struct LevelSettingData {
+    bool unlocked = false;  // open from the start
+    std::string buttonIcon = "area_icon_0";
+    engine::Color loadingScreenColor{0.25f, 0.61f, 0.34f, 1};
+    std::string loadingScreenIcon = "area_icon_0";
+    std::string analyticsName;  // prefix of the area's car-level events; empty for none
+};
+
+// A picture given to something the scene names: a material, a HUD image, a template.
+struct PictureChange {
+    std::string target;
+    std::string picture;
+};
+
+// The area's own look over the pieces every area shares.
+struct LookData {
+    bool active = false;
+    std::string currencyLayoutSprite;  // the currency displays' background; empty keeps it
+    bool recolorParkingSpots = false;
+    engine::Color parkingSpotColor{1, 1, 1, 1};
+    std::vector<PictureChange> materials;  // material name -> its main texture
+    std::vector<PictureChange> images;     // HUD image (by object name) -> picture
+    std::vector<PictureChange> templates;  // template name -> picture of its first image
 };
 
 struct AreaData {
@@ -91,6 +125,8 @@ struct AreaData {
     std::vector<SpecialCarData> specialCars;
     ParkingData parking;
     TrackData track;
+    LevelSettingData levelSetting;
+    LookData look;
 };
 
 struct AreaLoadResult {

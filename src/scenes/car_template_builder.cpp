@@ -104,58 +104,64 @@ struct CarPieces {
 };
 
 engine::TemplateRef CarTemplate(CarPieces pieces) {
-    return engine::MakeTemplate("Car", [pieces](GameObject& root) {
-        engine::World& world = root.world();
-        root.SetTag("Car");
-        root.AddComponent<engine::BoxCollider2D>(kLayout.collider);
-        auto* car = root.AddComponent<game::Car>();
+    // The level badge is the car's first image: an area's look may give it another picture.
+    auto badgePicture = std::make_shared<std::string>("level_badge");
+    return engine::MakeTemplate(
+        "Car",
+        [pieces, badgePicture](GameObject& root) {
+            engine::World& world = root.world();
+            root.SetTag("Car");
+            root.AddComponent<engine::BoxCollider2D>(kLayout.collider);
+            auto* car = root.AddComponent<game::Car>();
 
-        auto* trail = root.AddComponent<engine::TrailRenderer>();
-        trail->time = 0.05f;
-        trail->startWidth = kLayout.trailWidth;
-        trail->endWidth = kLayout.trailEndWidth;
-        trail->emitting = false;
-        trail->sortingLayerName = kLayerForeground;
-        trail->sortingOrder = -1;
-        car->TR = trail;
+            auto* trail = root.AddComponent<engine::TrailRenderer>();
+            trail->time = 0.05f;
+            trail->startWidth = kLayout.trailWidth;
+            trail->endWidth = kLayout.trailEndWidth;
+            trail->emitting = false;
+            trail->sortingLayerName = kLayerForeground;
+            trail->sortingOrder = -1;
+            car->TR = trail;
 
-        GameObject* picture = MakeObject(world, "Sprite", &root.transform(), kLayout.picture);
-        car->SR =
-            AddSprite(*picture, "car_iso_0", kLayout.pictureSize, kLayerForeground, kLayout.pictureOrder);
-        car->SR->pivot = kLayout.pictureFoot;
+            GameObject* picture = MakeObject(world, "Sprite", &root.transform(), kLayout.picture);
+            car->SR =
+                AddSprite(*picture, "car_iso_0", kLayout.pictureSize, kLayerForeground, kLayout.pictureOrder);
+            car->SR->pivot = kLayout.pictureFoot;
 
-        GameObject* wrapping = MakeObject(world, "GiftWrapping", &picture->transform());
-        auto* wrap = AddSprite(*wrapping, "gift_wrap", kLayout.pictureSize, kLayerForeground,
-                               kLayout.pictureOrder + 1);
-        wrap->pivot = kLayout.pictureFoot;
-        wrap->SetEnabled(false);
-        car->giftWrapping = wrap;
-        AddAnimation(*wrapping, "GiftAnimation", recipe::ShakeScale(1.1f, 0.25f, 12, 90, true));
-        car->giftAnim = wrapping;
-        car->crateSprite = "crate";
-        car->giftWrappingShadow = "crate_shadow";
+            GameObject* wrapping = MakeObject(world, "GiftWrapping", &picture->transform());
+            auto* wrap = AddSprite(*wrapping, "gift_wrap", kLayout.pictureSize, kLayerForeground,
+                                   kLayout.pictureOrder + 1);
+            wrap->pivot = kLayout.pictureFoot;
+            wrap->SetEnabled(false);
+            car->giftWrapping = wrap;
+            AddAnimation(*wrapping, "GiftAnimation", recipe::ShakeScale(1.1f, 0.25f, 12, 90, true));
+            car->giftAnim = wrapping;
+            car->crateSprite = "crate";
+            car->giftWrappingShadow = "crate_shadow";
 
-        GameObject* badge = MakeWorldCanvas(
-            world, "LevelBadge", &picture->transform(), kLayout.badge, {kLayout.badgeSize, kLayout.badgeSize},
-            kWorldCanvasScale * kLayout.badgeScale, kLayerForeground, kLayout.pictureOrder + 2);
-        AddImage(*badge, "level_badge", kInk)->raycastTarget = false;
-        GameObject* number = MakeUi(world, "Level", &badge->transform(),
-                                    {{0.5f, 0.5f}, {0, 1}, {kLayout.badgeSize, kLayout.badgeSize}});
-        auto* label = root.AddComponent<game::CarLevelLabel>();
-        label->car = car;
-        label->label =
-            AddText(*number, "1", kLayout.badgeFont, TextAnchor::MiddleCenter, engine::Color::White());
-        label->badge = badge;
+            GameObject* badge = MakeWorldCanvas(world, "LevelBadge", &picture->transform(), kLayout.badge,
+                                                {kLayout.badgeSize, kLayout.badgeSize},
+                                                kWorldCanvasScale * kLayout.badgeScale, kLayerForeground,
+                                                kLayout.pictureOrder + 2);
+            AddImage(*badge, *badgePicture, kInk)->raycastTarget = false;
+            GameObject* number = MakeUi(world, "Level", &badge->transform(),
+                                        {{0.5f, 0.5f}, {0, 1}, {kLayout.badgeSize, kLayout.badgeSize}});
+            auto* label = root.AddComponent<game::CarLevelLabel>();
+            label->car = car;
+            label->label =
+                AddText(*number, "1", kLayout.badgeFont, TextAnchor::MiddleCenter, engine::Color::White());
+            label->badge = badge;
 
-        AddAnimation(root, "Merge", PopRecipe(0.3f, 0.35f));
-        AddAnimation(root, "Highlight", PopRecipe(0.2f, 0.3f));
-        AddAnimation(root, "SwitchSpot", PopRecipe(0.15f, 0.25f));
-        AddAnimation(root, "HighlightAfterFreeCarAd", PopRecipe(0.35f, 0.5f));
+            AddAnimation(root, "Merge", PopRecipe(0.3f, 0.35f));
+            AddAnimation(root, "Highlight", PopRecipe(0.2f, 0.3f));
+            AddAnimation(root, "SwitchSpot", PopRecipe(0.15f, 0.25f));
+            AddAnimation(root, "HighlightAfterFreeCarAd", PopRecipe(0.35f, 0.5f));
 
-        AddEffects(world, *car);
-        car->rewardText = pieces.rewardText;
-        car->expParticlesTemplate = pieces.experience;
-    });
+            AddEffects(world, *car);
+            car->rewardText = pieces.rewardText;
+            car->expParticlesTemplate = pieces.experience;
+        },
+        badgePicture);
 }
 
 }  // namespace

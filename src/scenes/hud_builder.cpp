@@ -71,6 +71,7 @@ GameObject* MakeRoundButton(engine::World& world, const std::string& name, engin
 
 void BuildBalance(engine::World& world, engine::Transform* hud, game::GameController& gc) {
     GameObject* balance = MakeUi(world, "Balance", hud, kLayout.balance);
+    balance->SetTag("CurrencyLayout");  // an area's look may give the currency displays its own picture
     AddImage(*balance, "currency_bg")->raycastTarget = false;
     GameObject* coin = MakeUi(world, "Coin", &balance->transform(), kLayout.balanceCoin);
     AddImage(*coin, "icon_coin")->raycastTarget = false;
@@ -80,6 +81,7 @@ void BuildBalance(engine::World& world, engine::Transform* hud, game::GameContro
     AddAnimation(*text, "Pulse", PopRecipe(0.12f, 0.2f));
 
     GameObject* perSecond = MakeUi(world, "IncomePerSecond", hud, kLayout.perSecond);
+    perSecond->SetTag("CurrencyLayout");
     auto* pill = AddImage(*perSecond, "notice_bg", {1, 1, 1, 0.55f});
     pill->preserveAspect = false;
     pill->raycastTarget = false;

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
+#include "game/areas/material.h"
 #include "game/playfield/parking_controller.h"
 #include "game/playfield/parking_spot.h"
 #include "game/playfield/parking_spots_grid.h"
@@ -92,6 +93,8 @@ game::ParkingSpot* BuildSpot(engine::World& world, const ParkingData& parking, i
     GameObject* sign = MakeObject(world, "ParkingSign", &object->transform());
     AddAnimation(*sign, "ParkingSign", PopRecipe(0.4f, 0.5f));
     spot->parkingSign = sign;
+    // Shown on the spot a new level opened, once the level-up popup closes.
+    AddAnimation(*object, "HighlightAfterLevelup", PopRecipe(0.3f, 0.5f));
 
     AddRecallButton(world, *spot);
     return spot;
@@ -118,6 +121,10 @@ void BuildParkingGrid(AreaSceneContext& context) {
     column->childControlHeight = true;
     auto* gridComponent = grid->AddComponent<game::ParkingSpotsGrid>();
     gridComponent->rectTransform = &gridRect;
+    // The bays share one picture, which an area's look may change.
+    auto* bays = grid->AddComponent<game::Material>();
+    bays->name = "Bays";
+    bays->SetMainTexture(parking.spotSprite);
 
     float spotSize = std::min(parking.width / static_cast<float>(parking.spotsPerRow),
                               parking.rowHeight * kLayout.spotToRowHeight);
@@ -132,6 +139,7 @@ void BuildParkingGrid(AreaSceneContext& context) {
         gridComponent->parkingSpotRows.emplace_back(row);
         for (int c = 0; c < parking.spotsPerRow; ++c, ++index) {
             game::ParkingSpot* spot = BuildSpot(world, parking, index, &row->transform(), spotSize);
+            bays->Use(*spot->gameObject().GetComponent<engine::SpriteRenderer>());
             controller->parkingSpots.emplace_back(spot);
             // The first spots are open from the start; the rest unlock with the player's level.
             if (index >= parking.unlockedAtStart) spot->gameObject().SetActive(false);

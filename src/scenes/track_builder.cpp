@@ -46,6 +46,9 @@ void BuildTrack(AreaSceneContext& context) {
     auto* art = surface->AddComponent<TrackArtSource>();
     art->loop = track.racePoints;
     art->width = track.lineWidth;
+    art->asphalt = track.colours.asphalt;
+    art->kerb = track.colours.kerb;
+    art->kerbAlt = track.colours.kerbAlt;
     auto* surfaceSprite = AddSprite(*surface, "", {0, 0}, kLayerBackground, 0);
     surfaceSprite->pivot = {0, 1};  // the painter places the picture by its top-left corner
 

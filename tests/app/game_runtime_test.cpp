@@ -24,6 +24,9 @@ class GameRuntimeTest : public ::testing::Test {
         runtime = app::GameRuntime::Create(options, error, {&clock, {}});
         EXPECT_NE(runtime, nullptr) << error;
         runtime->Start();
+        // Through the start-up scenes into the first area.
+        for (int frame = 0; frame < 10 && runtime->InStartUpScenes(); ++frame)
+            runtime->world().Step(1.0f / 60);
         runtime->world().Step(1.0f / 60);
         runtime->world().CreateObject("Listener")->AddComponent<testing_support::Recorder>(journal, "app");
         journal.clear();

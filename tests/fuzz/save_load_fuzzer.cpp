@@ -58,7 +58,7 @@ struct Scene {
           clock(platform::DateTime(2026, 1, 2, 3, 4, 5)),
           device(game::DeviceServices{&preferences, &clock, folder}) {
         engine::Log::SetStderrEnabled(false);
-        scenes::RegisterGameScenes(world, scenes::DefaultArea());
+        scenes::AddAreaScene(world, scenes::DefaultArea());
     }
     ~Scene() {
         std::error_code ignored;

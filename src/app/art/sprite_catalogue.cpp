@@ -118,6 +118,17 @@ class Catalogue {
         Add(kSmoke, 64, 64, "smoke puff", PaintSmoke);
         Add(kSpark, 48, 48, "sparkle", PaintSpark);
         Add(kGlow, 64, 64, "soft glow", PaintGlow);
+        Add(kAreaIcon0, 128, 128, "first area badge", [](Painter& p) { PaintAreaIcon(p, 0); });
+        Add(kAreaIcon1, 128, 128, "desert area badge", [](Painter& p) { PaintAreaIcon(p, 1); });
+        Add(kBadgeDot, 48, 48, "notification badge", PaintBadgeDot);
+        Add(kBadgeX2, 112, 64, "x2 badge", [](Painter& p) { PaintMultiplierBadge(p, 2); });
+        Add(kBadgeX4, 112, 64, "x4 badge", [](Painter& p) { PaintMultiplierBadge(p, 4); });
+        Add(kSplashArt, 512, 512, "splash emblem", PaintSplashArt);
+        Add(kCurrencyBgA2, 280, 80, "desert balance background", PaintCurrencyBgWarm, 0.5f, 40);
+        Add(kSpotPaved, 160, 160, "paved parking bay", PaintSpotPaved);
+        Add(kLevelBadgeStar, 56, 56, "star badge behind the level number", PaintLevelBadgeStar);
+        Add(kIconRacePlace, 96, 96, "track place icon", PaintIconRacePlace);
+        Add(kIconParkingPlace, 96, 96, "parking spot icon", PaintIconParkingPlace);
 
         for (size_t i = 0; i < entries_.size(); ++i) index_[entries_[i].info.name] = i;
         for (const Entry& e : entries_) infos_.push_back(e.info);

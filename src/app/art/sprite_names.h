@@ -123,6 +123,21 @@ inline constexpr std::string_view kConfetti = "confetti";  // white paper strip,
 inline constexpr std::string_view kSmoke = "smoke";        // soft grey puff
 inline constexpr std::string_view kSpark = "spark";        // four-pointed twinkle
 inline constexpr std::string_view kGlow = "glow";          // soft white radial glow (tint it)
+// Areas (area_art.cpp)
+inline constexpr std::string_view kAreaIcon0 = "area_icon_0";  // round badge of the first area: green hills
+inline constexpr std::string_view kAreaIcon1 =
+    "area_icon_1";                                            // round badge of the desert area: dunes, cactus
+inline constexpr std::string_view kBadgeDot = "badge_dot";    // red notification dot with "!"
+inline constexpr std::string_view kBadgeX2 = "badge_x2";      // golden "x2" pill of the earnings doubler
+inline constexpr std::string_view kBadgeX4 = "badge_x4";      // golden "x4" pill (with the VIP status)
+inline constexpr std::string_view kSplashArt = "splash_art";  // the splash emblem: the best car on a stage
+inline constexpr std::string_view kCurrencyBgA2 =
+    "currency_bg_a2";  // the desert area's balance pill: warm brown with a golden rim
+inline constexpr std::string_view kSpotPaved = "spot_paved";  // pale paved bay with yellow corners (tint it)
+inline constexpr std::string_view kLevelBadgeStar =
+    "level_badge_star";  // star-shaped badge behind a level number (greys, tint it)
+inline constexpr std::string_view kIconRacePlace = "icon_race_place";  // chequered flag: a place on the track
+inline constexpr std::string_view kIconParkingPlace = "icon_parking_place";  // blue "P" sign: a parking spot
 }  // namespace sprite
 
 }  // namespace app::art

@@ -81,5 +81,15 @@ void PaintConfetti(Painter& p);
 void PaintSmoke(Painter& p);
 void PaintSpark(Painter& p);
 void PaintGlow(Painter& p);
+// Areas (area_art.cpp)
+void PaintAreaIcon(Painter& p, int area);
+void PaintBadgeDot(Painter& p);
+void PaintMultiplierBadge(Painter& p, int times);
+void PaintSplashArt(Painter& p);
+void PaintCurrencyBgWarm(Painter& p);
+void PaintSpotPaved(Painter& p);
+void PaintLevelBadgeStar(Painter& p);
+void PaintIconRacePlace(Painter& p);
+void PaintIconParkingPlace(Painter& p);
 
 }  // namespace app::art

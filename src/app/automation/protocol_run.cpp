@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/automation/area_command.h"
 #include "app/automation/tester_commands.h"
 
 namespace app {
@@ -38,10 +39,15 @@ bool ProtocolRun::Launch(std::string& error, std::optional<double> clockOffset) 
         session_->Rebind(runtime_->world(), runtime_->clock());
     else
         session_ = std::make_unique<AutomationSession>(runtime_->world(), runtime_->clock());
+    // The start-up scenes hand over to the first area within a few frames; the protocol begins there.
+    constexpr int kStartUpFrames = 10;
+    for (int frame = 0; frame < kStartUpFrames && runtime_->InStartUpScenes(); ++frame)
+        session_->PassFrames(1);
     session_->PassFrames(1);
     adverts_ = std::make_unique<AdvertCommands>(*session_, runtime_->adBackend(), runtime_->demoAds());
     AdvertCommands* adverts = adverts_.get();
     game_ = std::make_unique<GameCommands>(*session_, [adverts] { return adverts->AdvertOnScreen(); });
+    AddAreaCommand(*session_);
     screenshots_ = std::make_unique<ScreenshotCommand>(*session_, runtime_->demoAds());
     return true;
 }

@@ -42,7 +42,9 @@ int TrackPainter::Update(engine::World& world, SpriteTextures& textures) {
         auto known = painted_.find(source->sprite);
         if (known != painted_.end() && known->second.failed && known->second.loop == source->loop) continue;
         bool sameShape = known != painted_.end() && known->second.loop == source->loop &&
-                         known->second.width == source->width && textures.Has(source->sprite);
+                         known->second.width == source->width && known->second.asphalt == source->asphalt &&
+                         known->second.kerb == source->kerb && known->second.kerbAlt == source->kerbAlt &&
+                         textures.Has(source->sprite);
         if (fitted && sameShape) continue;
         if (sameShape) {  // the same track again (the scene was reloaded): only the fitting is new
             Fit(*source, known->second);
@@ -51,6 +53,9 @@ int TrackPainter::Update(engine::World& world, SpriteTextures& textures) {
         float ppu = PixelsPerUnit(world);
         art::TrackStyle style;
         style.width = source->width;
+        style.asphalt = source->asphalt;
+        style.kerbRed = source->kerb;
+        style.kerbWhite = source->kerbAlt;
         art::TrackImage track = art::PaintTrackCached(source->loop, ppu, style, textures.cache());
         if (track.image.empty()) {
             engine::Log::Warning("carmerge: the track of \"" + source->gameObject().name() +
@@ -65,6 +70,9 @@ int TrackPainter::Update(engine::World& world, SpriteTextures& textures) {
         Painted p;
         p.loop = source->loop;
         p.width = source->width;
+        p.asphalt = source->asphalt;
+        p.kerb = source->kerb;
+        p.kerbAlt = source->kerbAlt;
         p.pixelsPerUnit = track.pixelsPerUnit;
         p.origin = {track.originX, track.originY};
         p.worldSize = {static_cast<float>(track.image.width()) / track.pixelsPerUnit,

@@ -33,6 +33,7 @@ class TrackPainter {
     struct Painted {
         std::vector<engine::Vec2> loop;
         float width = 0;
+        engine::Color asphalt, kerb, kerbAlt;
         float pixelsPerUnit = 0;
         engine::Vec2 origin, worldSize;
         bool failed = false;  // too few race points: warned once, nothing to draw

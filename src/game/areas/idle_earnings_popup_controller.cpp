@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/animation_by_id.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ads/advertising.h"
@@ -17,6 +18,12 @@
 
 namespace game {
 namespace {
+
+// A closing popup lets presses through to the game at once; an opening one takes them all.
+void TakePresses(engine::GameObject* popup, bool take) {
+    if (auto* group = popup ? popup->GetComponent<engine::CanvasGroup>() : nullptr)
+        group->blocksRaycasts = take;
+}
 
 constexpr const char* kClassName = "IdleEarningsPopupController";
 constexpr int kDoublerSounds = 5;
@@ -53,6 +60,7 @@ void IdleEarningsPopupController::ShowEarningsPopup(Value amount, EarningType eT
     open_ = true;
     if (bgAnim) {
         bgAnim->SetActive(true);
+        TakePresses(bgAnim.get(), true);
         engine::DOPlayForwardByIdInChildren(*bgAnim, kOpenAnimation);
     }
     OpenPopups::Opened(kClassName);
@@ -120,6 +128,7 @@ void IdleEarningsPopupController::HideEarningsPopup() {
     }
     if (boosts) boosts->SetDoubledEarnings(false);
     OpenPopups::Closed(kClassName);
+    TakePresses(bgAnim.get(), false);
     if (!bgAnim || engine::DOPlayBackwardsByIdInChildren(*bgAnim, kOpenAnimation) == 0)
         OnCloseAnimationEnded();
     if (earningType == EarningType::Chest)

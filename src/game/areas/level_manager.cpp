@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/core/game_controller.h"
 #include "game/infra/device.h"
@@ -14,6 +15,10 @@ namespace game {
 void LevelManager::OnAwake() {
     // The start-up scene that made the first manager may be opened again; its second manager goes.
     if (Instance != this) {
+        // With its row and loading screen.
+        if (!levelSettings.empty() && levelSettings.front().button)
+            world().Destroy(&levelSettings.front().button->transform().root().gameObject());
+        if (loadingScreenGroup) world().Destroy(&loadingScreenGroup->gameObject());
         world().Destroy(&gameObject());
         return;
     }

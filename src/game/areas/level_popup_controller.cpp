@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/animation_by_id.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/ads/placements.h"
 #include "game/ads/tq_ad_controller.h"
@@ -19,6 +20,12 @@
 
 namespace game {
 namespace {
+
+// A closing popup lets presses through to the game at once; an opening one takes them all.
+void TakePresses(engine::GameObject* popup, bool take) {
+    if (auto* group = popup ? popup->GetComponent<engine::CanvasGroup>() : nullptr)
+        group->blocksRaycasts = take;
+}
 
 constexpr const char* kClassName = "LevelPopupController";
 constexpr int kLastRaceSpotLevel = 10;     // above it the track has no more places to give
@@ -48,6 +55,7 @@ void LevelPopupController::ShowLevelPopup() {
     isActive = true;
     if (bgAnim) {
         bgAnim->SetActive(true);
+        TakePresses(bgAnim.get(), true);
         engine::DOPlayForwardByIdInChildren(*bgAnim, kAnimation);
     }
     if (!alreadyOpen) {
@@ -85,6 +93,7 @@ void LevelPopupController::HideLevelPopup() {
     }
     isActive = false;
     OpenPopups::Closed(kClassName);
+    TakePresses(bgAnim.get(), false);
     if (!bgAnim || engine::DOPlayBackwardsByIdInChildren(*bgAnim, kAnimation) == 0) OnCloseAnimationEnded();
     if (level <= kLastHighlightedLevel && ParkingController::Instance)
         if (ParkingSpot* spot = ParkingController::Instance->LastUnlockedSpot()) {

@@ -44,7 +44,7 @@ TEST(GameScreenshot, AFreshGameIsAPortraitPictureWithTheFieldAndTheHud) {
     options.seed = 1;
     options.dataDir = (folder.path() / "data").string();
     options.screenshotFile = (folder.path() / "fresh.png").string();
-    options.frames = 10;
+    options.frames = 60;  // past the splash, which fades as the first area comes
     std::ostringstream out, err;
     ASSERT_EQ(app::RunScreenshot(options, out, err), 0) << err.str();
 

@@ -231,6 +231,8 @@ TEST_F(CoreLoop, FiveMergesRaiseTheLevelOpenASpotAndATrackPlace) {
 TEST_F(CoreLoop, AFullTrackOfTwoPlacesPaysTenPercentMoreUntilARecall) {
     Start();
     Controller().SetCurrLevel(2);  // two places on the track
+    Run("seconds 0.5");
+    Run("tap close");  // the level-up popup
     Run("tap buy");
     Run("tap buy");
     Run("seconds 1");

@@ -15,6 +15,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "game/areas/level_popup_controller.h"
 #include "game/core/game_controller.h"
 #include "game/infra/device.h"
 #include "platform/clock.h"
@@ -177,9 +178,8 @@ Played Play(bool everythingEveryFrame) {
     engine::Random::Shared().Seed(7);
     Played run;
     engine::World world;
-    scenes::RegisterGameScenes(world,
-                               scenes::LoadAreaFile(scenes::AssetsFolder() / "areas" / "main.json").area,
-                               {.skipTutorial = true});
+    scenes::AddAreaScene(world, scenes::LoadAreaFile(scenes::AssetsFolder() / "areas" / "main.json").area,
+                         {.skipTutorial = true});
     world.LoadScene(0);
     engine::UiSystem& ui = world.Service<engine::UiSystem>();
     ui.SetAlwaysLayOutEverything(everythingEveryFrame);
@@ -196,6 +196,9 @@ Played Play(bool everythingEveryFrame) {
                 gc.SetCurrCurrency(game::Value(1e9));
                 for (int level = gc.CurrLevel() + 1; level <= std::stoi(line.substr(6)); ++level)
                     gc.SetCurrLevel(level);
+                // The level-up popup closes again, as the player would close it.
+                if (game::LevelPopupController::Instance)
+                    game::LevelPopupController::Instance->HideLevelPopup();
                 continue;
             }
             if (line.starts_with("cars ")) {

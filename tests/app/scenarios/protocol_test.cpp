@@ -24,7 +24,8 @@ TEST_F(Protocol, StateHasTheReadmesKeysInItsOrder) {
                   "unlockedCars",  "bestCarLevel", "bestCarPrice", "uiIsOpen",      "hypermode",
                   "freeCar",       "popups",       "track",        "spots",         "notices",
                   "save",          "challenges",   "tutorial",     "spinner",       "settings",
-                  "notifications", "vibrations",   "rating",       "testPanel",     "shop"}));
+                  "notifications", "vibrations",   "rating",       "testPanel",     "shop",
+                  "areas",         "loading",      "earnings"}));
     EXPECT_EQ(s["hypermode"].dump(), R"({"running":false,"left":0.0,"display":"","extension":false})");
     EXPECT_EQ(Keys(s["freeCar"]), (std::vector<std::string>{"available", "cooldown"}));
     EXPECT_EQ(Keys(s["balance"]), (std::vector<std::string>{"m", "e", "text"}));
@@ -42,6 +43,11 @@ TEST_F(Protocol, StateHasTheReadmesKeysInItsOrder) {
     EXPECT_EQ(row["level"], 1);
     EXPECT_EQ(row["price"]["text"], "600");
     EXPECT_EQ(row["locked"], true);
+    EXPECT_EQ(s["areas"].dump(), R"([{"scene":"Main","unlocked":true,"button":false,"badge":false},)"
+                                 R"({"scene":"A2_Main","unlocked":false,"button":false,"badge":false}])");
+    EXPECT_EQ(s["loading"], false);
+    EXPECT_EQ(s["earnings"].dump(),
+              R"({"open":false,"amount":{"m":0.0,"e":0,"text":"0"},"type":"Idle","doubled":false})");
 }
 
 TEST_F(Protocol, ADragOntoALockedSpotIsRefusedAndNothingMoves) {

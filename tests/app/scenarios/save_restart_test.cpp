@@ -34,8 +34,8 @@ class SaveRestart : public ScenarioTest {
     }
 
     // A game a few minutes in: merged cars (the new levels announced and the announcements closed),
-    // a racer, a second level with its extra spot and track place, a crate still wrapped and a
-    // purchase still being paid for.
+    // a racer, a second level with its extra spot and track place (its popup closed), a crate still
+    // wrapped and a purchase still being paid for.
     void PlayAWhile() {
         std::istringstream script(R"(tap buy
 tap buy
@@ -62,6 +62,7 @@ tap buy
 seconds 1
 drag spot:0 spot:2
 seconds 1
+tap close
 tap buy)");
         for (std::string line; std::getline(script, line);) Run(line);
         // Crates drop in with the random rewards; until then the bought car is wrapped as one.
@@ -87,16 +88,25 @@ TEST_F(SaveRestart, APlayedGameComesBackTheSameAfterARestart) {
     const double speedUpLeft = before["hypermode"]["left"].get<double>();
     ASSERT_GT(speedUpLeft, 40);
     const std::vector<int> carsBought = Controller().carsBought;
+    // Half a minute away is time in the game: it pays the racer's whole income, twice over for as
+    // long as the speed-up had left.
+    const double perSecond =
+        game::ParkingController::Instance->GetCurrentTotalCurrencyPerSecondIgnoreHyper().ToFloat();
+    const double awayPay = perSecond * 30 * 2;
+    ASSERT_GT(awayPay, 0);
 
     EXPECT_EQ(Run("restart +30").text, "ok");
     nlohmann::json after = State();
     EXPECT_TRUE(after["hypermode"]["running"]) << "the speed-up goes on";
     EXPECT_NEAR(after["hypermode"]["left"].get<double>(), speedUpLeft - 30, 0.1) << "less the time away";
-    EXPECT_NEAR(Amount(after["balance"]), Amount(before["balance"]) + Amount(before["pending"]), 1e-6)
-        << "what was still counting up is part of the saved balance";
+    EXPECT_NEAR(Amount(after["balance"]), Amount(before["balance"]) + Amount(before["pending"]) + awayPay,
+                1e-3)
+        << "what was still counting up is part of the saved balance, and the time away is paid once";
+    EXPECT_NEAR(Amount(after["lifetime"]), Amount(before["lifetime"]) + awayPay, 1e-3);
+    EXPECT_EQ(after["popups"], nlohmann::json::array()) << "time in the game opens no popup";
     EXPECT_EQ(Amount(after["pending"]), 0);
-    for (const char* key : {"lifetime", "level", "exp", "carsOwned", "carsPurchased", "highestCarLevel",
-                            "unlockedCars", "bestCarLevel", "bestCarPrice"})
+    for (const char* key : {"level", "exp", "carsOwned", "carsPurchased", "highestCarLevel", "unlockedCars",
+                            "bestCarLevel", "bestCarPrice"})
         EXPECT_EQ(after[key], before[key]) << key;
     EXPECT_EQ(Controller().carsBought, carsBought);
     EXPECT_EQ(after["track"]["max"], 2);

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "scenes/area_scene.h"
+
 namespace scenario {
 
 ScenarioTest::ScenarioTest() {
@@ -15,18 +17,24 @@ ScenarioTest::~ScenarioTest() {
     run_.reset();
 }
 
-void ScenarioTest::StartArea(const scenes::AreaData& area) {
+void ScenarioTest::StartAreas(const std::vector<scenes::AreaData>& areas) {
     std::ostringstream err;
-    run_ = app::ProtocolRun::Open(options, err, {&clock, area});
+    run_ = app::ProtocolRun::Open(options, err, {&clock, areas});
     ASSERT_NE(run_, nullptr) << err.str();
     session = &run_->session();
     Run("frames 1");
 }
 
+void ScenarioTest::StartArea(const scenes::AreaData& area) {
+    StartAreas({area});
+}
+
 void ScenarioTest::Start() {
-    scenes::AreaLoadResult shipped = scenes::LoadAreaFile(scenes::AssetsFolder() / "areas" / "main.json");
-    EXPECT_TRUE(shipped.problems.empty()) << shipped.problems.front();
-    StartArea(shipped.area);
+    testing_support::LogCapture loading;
+    std::vector<scenes::AreaData> shipped = scenes::LoadShippedAreas();
+    EXPECT_EQ(loading.CountAt(engine::LogLevel::Error) + loading.CountAt(engine::LogLevel::Warning), 0)
+        << "the shipped area files read without problems";
+    StartAreas(shipped);
 }
 
 app::CommandResult ScenarioTest::Run(const std::string& line, bool mayFail) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "app/automation/protocol_run.h"
 #include "platform/clock.h"
@@ -21,8 +22,9 @@ class ScenarioTest : public ::testing::Test {
     ScenarioTest();
     ~ScenarioTest() override;
 
-    // Starts the game on the given area (the shipped first area when not called) and plays two
-    // frames.
+    // Starts the game on the given areas (the first is where it begins) and plays through the
+    // start-up scenes into the first area and two frames there. Start: the shipped areas.
+    void StartAreas(const std::vector<scenes::AreaData>& areas);
     void StartArea(const scenes::AreaData& area);
     void Start();
 
