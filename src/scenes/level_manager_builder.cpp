@@ -24,7 +24,7 @@ using engine::Vec2;
 
 // Canvas units on the 540 x 960 reference screen: the row stands at the left edge, beside the grid.
 struct AreaRowLayout {
-    UiPlace row{{0, 0.5f}, {52, -70}, {84, 260}};
+    UiPlace row{{0, 0.5f}, {52, -110}, {84, 260}};
     float spacing = 12;
     Vec2 button{76, 76};
     UiPlace icon{{0.5f, 0.5f}, {0, 0}, {56, 56}};

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "scenes/area_scene.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -37,6 +38,25 @@ TEST(AreaFile, TheShippedAreaReadsCleanlyAndHasTheShapeOfTheBuiltInOne) {
     EXPECT_EQ(shipped.area.specialCars.size(), builtIn.specialCars.size());
     EXPECT_EQ(shipped.area.track.racePoints.size(), builtIn.track.racePoints.size());
     EXPECT_EQ(shipped.area.track.maxCarsOnTrack, 1);
+}
+
+TEST(AreaFile, TheShippedSecondAreaIsAnAreaOfItsOwn) {
+    AreaLoadResult second = scenes::LoadAreaFile(scenes::AssetsFolder() / "areas" / "a2_main.json");
+    EXPECT_TRUE(second.problems.empty()) << Listed(second);
+    const AreaData& a2 = second.area;
+    const AreaData main = scenes::LoadAreaFile(scenes::AssetsFolder() / "areas" / "main.json").area;
+    EXPECT_EQ(a2.scene, "A2_Main");
+    EXPECT_EQ(a2.filenameSuffix, "A2");
+    EXPECT_FALSE(a2.levelSetting.unlocked);
+    EXPECT_TRUE(main.levelSetting.unlocked);
+    EXPECT_TRUE(a2.look.active);
+    EXPECT_FALSE(main.look.active);
+    EXPECT_NE(a2.track.racePoints, main.track.racePoints);
+    EXPECT_NE(a2.parking.spotsPerRow, main.parking.spotsPerRow);
+    EXPECT_NE(a2.cars.front().startPrice, main.cars.front().startPrice);
+    EXPECT_NE(a2.background, main.background);
+    EXPECT_NE(a2.track.colours.kerb, main.track.colours.kerb);
+    EXPECT_EQ(scenes::LoadShippedAreas().size(), 2u);
 }
 
 TEST(AreaFile, AMissingFileGivesTheBuiltInArea) {
@@ -155,7 +175,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "filenameSuffix should be at most 32 letters, digits, '_' or '-'",
                  [](const AreaData& a) { return a.filenameSuffix.empty(); }},
         BadField{"SaveSuffixNotText", R"({"filenameSuffix": 2})", "filenameSuffix should be a text",
-                 [](const AreaData& a) { return a.filenameSuffix.empty(); }}),
+                 [](const AreaData& a) { return a.filenameSuffix.empty(); }},
+        BadField{"UnlockedNotBool", R"({"levelSetting": {"unlocked": 1}})",
+                 "levelSetting.unlocked should be true or false",
+                 [](const AreaData& a) { return a.levelSetting.unlocked; }},
+        BadField{"KerbNotColour", R"({"track": {"colors": {"kerb": "blue"}}})",
+                 "track.colors.kerb should be a colour like \"#3f9b57\"",
+                 [](const AreaData& a) { return a.track.colours.kerb == kBuiltIn.track.colours.kerb; }},
+        BadField{"LookListNotList", R"({"look": {"materials": {}}})", "look.materials should be a list",
+                 [](const AreaData& a) { return a.look.materials.empty(); }},
+        BadField{"LookChangeWithoutPicture", R"({"look": {"ui": [{"image": "LevelBadge"}]}})",
+                 "look.ui[0] should name a image and a sprite",
+                 [](const AreaData& a) { return a.look.images.empty(); }}),
     [](const ::testing::TestParamInfo<BadField>& info) { return std::string(info.param.name); });
 
 TEST(AreaFile, EveryProblemIsNamedAndTheGoodValuesAroundThemAreUsed) {

@@ -65,6 +65,12 @@ class LevelManager : public engine::SceneSingleton<LevelManager> {
     // Debug: every area unlocked.
     void DebugMethod();
 
+    // How long the badge of an area left behind waits: until crates would have filled its free
+    // spots, or until its speed-up runs out if that comes first (`reason` then says so); 0 for no
+    // timer.
+    static float BadgeWaitSeconds(int openSpots, float crateSpawnFrequency, float speedUpLeft,
+                                  NotificationReason& reason);
+
     // ---- the log ----
     // Also called by the game controller on a scene load, by the time-only restore and by the switch.
     void OnApplicationFocus(bool focus) override;

@@ -132,6 +132,17 @@ void LevelManager::SetIndicatorTimers(int level) {
     crateDropRoutines[currentLevel] = StartCoroutine(BadgeTimer(currentLevel, wait));
 }
 
+float LevelManager::BadgeWaitSeconds(int openSpots, float crateSpawnFrequency, float speedUpLeft,
+                                     NotificationReason& reason) {
+    float wait = static_cast<float>(openSpots) * crateSpawnFrequency * 60.0f;
+    reason = NotificationReason::None;
+    if (speedUpLeft > 0) {
+        wait = wait == 0 ? speedUpLeft : std::min(wait, speedUpLeft);
+        if (wait == speedUpLeft) reason = NotificationReason::HypermodeFinished;
+    }
+    return wait;
+}
+
 engine::Routine LevelManager::BadgeTimer(int level, float seconds) {
     co_await engine::RealSeconds(seconds);
     crateDropRoutines.erase(level);

@@ -6,20 +6,29 @@
 #include <string>
 
 #include "app/art/sprite_catalogue.h"
+#include "engine/loop/headless_loop.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/image.h"
+#include "game/areas/idle_earnings_popup_controller.h"
+#include "game/areas/level_manager.h"
 #include "game/core/game_controller.h"
+#include "game/infra/device.h"
 #include "game/playfield/car.h"
 #include "game/playfield/parking_spot.h"
 #include "game/playfield/track_limit_indicator.h"
 #include "game/rewards/challenges/daily_challenge_prompt.h"
 #include "game/rewards/challenges/reward_custom_value.h"
+#include "platform/clock.h"
+#include "platform/preferences.h"
 #include "scenes/area_data.h"
+#include "scenes/area_scene.h"
 #include "scenes/track_art_source.h"
 #include "support/challenge_sandbox.h"
 #include "support/playfield_fixture.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -92,6 +101,49 @@ TEST(ScenePictures, EveryPictureOfTheChallengePanelIsInTheArtCatalogue) {
         pictures.Add(kind->rewardIcon, "the reward kind " + kind->Name());
     for (const char* name : {"icon_trophy", "icon_reroll", "icon_crate", "icon_clock", "card", "panel"})
         EXPECT_EQ(pictures.names().count(name), 1u) << name << " is shown by the panel";
+    for (const auto& [name, where] : pictures.names())
+        EXPECT_NE(app::art::FindSprite(name), nullptr) << "\"" << name << "\" on " << where;
+}
+
+// The start-up scenes, the area manager's row and loading screen, both shipped areas with their
+// looks, and the popups: every picture they name is painted.
+TEST(ScenePictures, EveryPictureOfTheStartUpScenesAndBothShippedAreasIsInTheArtCatalogue) {
+    testing_support::TempFolder folder;
+    platform::ManualClock clock{platform::DateTime(2026, 1, 1, 12)};
+    platform::Preferences preferences(folder.path());
+    game::Device::Scope device(game::DeviceServices{&preferences, &clock, folder.path()});
+    engine::World world;
+    engine::HeadlessLoop loop(world);
+    std::vector<scenes::AreaData> areas = scenes::LoadShippedAreas();
+    ASSERT_EQ(areas.size(), 2u);
+    scenes::RegisterGameScenes(world, areas, {.skipTutorial = true});
+    world.LoadScene(0);
+
+    PictureList pictures;
+    auto addWorld = [&] {
+        for (const auto& object : world.objects()) pictures.AddObject(*object);
+    };
+    addWorld();  // the splash
+    loop.Frames(3);
+    addWorld();  // the area manager and the first area
+    for (const scenes::AreaData& area : areas) {
+        pictures.Add(area.levelSetting.buttonIcon, area.scene + "'s button");
+        pictures.Add(area.levelSetting.loadingScreenIcon, area.scene + "'s loading screen");
+        pictures.Add(area.look.currencyLayoutSprite, area.scene + "'s currency displays");
+        for (const auto& list : {area.look.materials, area.look.images, area.look.templates})
+            for (const scenes::PictureChange& change : list)
+                pictures.Add(change.picture, area.scene + "'s look");
+    }
+    auto* earnings = game::IdleEarningsPopupController::Instance;
+    ASSERT_NE(earnings, nullptr);
+    pictures.Add(earnings->x2Sprite, "the doubler's badge");
+    pictures.Add(earnings->x4Sprite, "the doubler's VIP badge");
+    game::LevelManager::Instance->DebugMethod();
+    game::LevelManager::Instance->LevelButtonPressed(1);
+    loop.Seconds(2);
+    ASSERT_EQ(world.activeScene().name(), "A2_Main");
+    addWorld();
+
     for (const auto& [name, where] : pictures.names())
         EXPECT_NE(app::art::FindSprite(name), nullptr) << "\"" << name << "\" on " << where;
 }
