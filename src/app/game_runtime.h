@@ -2,9 +2,9 @@
 // One run of the game: the data folder, log file, preferences, clock, ad network, report file,
 // internet reachability, random seed and the desktop's stand-ins for a phone's other services
 // (translation, notifications, vibration, store page) installed as the device's services, and the
-// world with the game's scenes, started on the first start-up scene. The window, the headless protocol and the
-// screenshot tool all play through one of these; only the window hands notifications and the store
-// page to the desktop, the others just record them.
+// world with the game's scenes, started on the first start-up scene. The window, the headless protocol and
+// the screenshot tool all play through one of these; only the window hands notifications and the store page
+// to the desktop, the others just record them.
 //
 // The ad network and the reachability come from the command line (--ads, --network), else from
 // the preferences "Device.Ads" ("demo" or "none") and "Device.Network" ("auto", "online" or

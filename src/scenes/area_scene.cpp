@@ -24,8 +24,8 @@
 #include "scenes/shop_builder.h"
 #include "scenes/speed_up_builder.h"
 #include "scenes/spinner_builder.h"
-#include "scenes/test_panel_builder.h"
 #include "scenes/start_scenes.h"
+#include "scenes/test_panel_builder.h"
 #include "scenes/track_builder.h"
 #include "scenes/track_gauge_builder.h"
 #include "scenes/tutorial_builder.h"
@@ -57,12 +57,12 @@ constexpr SceneBuilderStep kAreaSceneSteps[] = {
     BuildTutorial,         // needs the HUD
     BuildLevelPopup,       //
     BuildIdleEarningsPopup,
-    BuildNotice,           //
-    BuildSettingsMenu,     // on the HUD
-    BuildRatePrompt,       // over the HUD
-    BuildTestPanel,        // over the HUD, as the others
-    BuildSceneLook,        // needs the HUD, the grid and the car template; before the saved cars come back
-    BuildSaveStore,        // last: it puts the saved game back into every piece above
+    BuildNotice,        //
+    BuildSettingsMenu,  // on the HUD
+    BuildRatePrompt,    // over the HUD
+    BuildTestPanel,     // over the HUD, as the others
+    BuildSceneLook,     // needs the HUD, the grid and the car template; before the saved cars come back
+    BuildSaveStore,     // last: it puts the saved game back into every piece above
 };
 
 }  // namespace

@@ -1,24 +1,23 @@
 #include "scenes/idle_earnings_popup_builder.h"
 
 #include "engine/scene/world.h"
-#include "engine/tween/tween_animation.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/areas/idle_earnings_popup_controller.h"
 #include "scenes/builder_kit.h"
-#include "scenes/popup_kit.h"
+#include "scenes/popup_frame.h"
 
 namespace scenes {
 namespace {
 
 using engine::Color;
 using engine::GameObject;
+using engine::TextAnchor;
 
-// Canvas units in the panel, from each piece's anchor.
+// Canvas units in the window, from each piece's anchor.
 struct EarningsLayout {
-    engine::Vec2 panel{420, 440};
-    UiPlace title{{0.5f, 1}, {0, -48}, {360, 48}};
-    float titleFont = 36;
+    PopupLook window{{420, 440}, 20, "WELCOME BACK!", false};
     UiPlace clock{{0.5f, 1}, {0, -118}, {72, 72}};
     UiPlace subtitle{{0.5f, 1}, {0, -178}, {360, 34}};
     float subtitleFont = 21;
@@ -26,56 +25,47 @@ struct EarningsLayout {
     UiPlace coin{{0, 0.5f}, {34, 0}, {52, 52}};
     UiPlace amount{{0.5f, 0.5f}, {26, 0}, {240, 60}};
     float amountFont = 44;
-    UiPlace video{{0.5f, 0}, {-92, 66}, {170, 76}};
-    UiPlace videoIcon{{0, 0.5f}, {36, 2}, {46, 46}};
+    engine::Vec2 video{-92, -146}, collect{92, -146};  // from the window's centre
+    engine::Vec2 button{170, 76};
     UiPlace badge{{1, 0.5f}, {-46, 2}, {70, 46}};
-    UiPlace collect{{0.5f, 0}, {92, 66}, {170, 76}};
-    float buttonFont = 26;
 };
 constexpr EarningsLayout kLayout{};
 
-constexpr Color kTitle{0.95f, 0.55f, 0.1f, 1};
 constexpr Color kSubtle{0.35f, 0.3f, 0.45f, 1};
-constexpr Color kAmount{0.13f, 0.14f, 0.2f, 1};
 
 }  // namespace
 
 void BuildIdleEarningsPopup(AreaSceneContext& context) {
     engine::World& world = context.world;
-    PopupFrame frame = MakePopupFrame(world, "IdleEarningsPopup", kLayout.panel,
-                                      game::IdleEarningsPopupController::kOpenAnimation);
+    PopupFrame frame = MakePopupFrame(world, "IdleEarningsPopup",
+                                      game::IdleEarningsPopupController::kOpenAnimation, kLayout.window);
     auto* popup = frame.canvas->AddComponent<game::IdleEarningsPopupController>();
     engine::Ref<game::IdleEarningsPopupController> self(popup);
-    // The close animation played back to its start: the popup is hidden.
-    frame.panelAnimation->onRewind = [self] {
-        if (self) self->OnCloseAnimationEnded();
-    };
-    popup->bgAnim = frame.popup;
-    engine::Transform* panel = &frame.panel->transform();
+    popup->bgAnim = frame.panel;
+    engine::Transform* window = &frame.window->transform();
 
-    AddLine(world, "Title", panel, kLayout.title, "Welcome back!", kLayout.titleFont, kTitle);
-    GameObject* clock = MakeUi(world, "Clock", panel, kLayout.clock);
+    GameObject* clock = MakeUi(world, "Clock", window, kLayout.clock);
     AddImage(*clock, "icon_clock")->raycastTarget = false;
-    AddLine(world, "Subtitle", panel, kLayout.subtitle, "Your cars earned while you were away",
-            kLayout.subtitleFont, kSubtle);
+    GameObject* subtitle = MakeUi(world, "Subtitle", window, kLayout.subtitle);
+    AddLabel(*subtitle, "Your cars earned while you were away", kLayout.subtitleFont,
+             TextAnchor::MiddleCenter, kSubtle);
 
-    GameObject* row = MakeUi(world, "AmountRow", panel, kLayout.amountRow);
+    GameObject* row = MakeUi(world, "AmountRow", window, kLayout.amountRow);
     GameObject* coin = MakeUi(world, "Coin", &row->transform(), kLayout.coin);
     AddImage(*coin, "icon_coin")->raycastTarget = false;
-    popup->earnings =
-        AddLine(world, "Amount", &row->transform(), kLayout.amount, "0", kLayout.amountFont, kAmount);
-    AddAnimation(popup->earnings->gameObject(), game::IdleEarningsPopupController::kDoubledAnimation,
-                 PopRecipe(0.35f, 0.45f));
+    GameObject* amount = MakeUi(world, "Amount", &row->transform(), kLayout.amount);
+    popup->earnings = AddText(*amount, "0", kLayout.amountFont, TextAnchor::MiddleCenter, kInk);
+    FitText(*popup->earnings, kLayout.amountFont);
+    AddAnimation(*amount, game::IdleEarningsPopupController::kDoubledAnimation, PopRecipe(0.35f, 0.45f));
+    // Over the popups' canvas.
     popup->doublerParticles = AddBurst(world, "DoublerParticles", &row->transform(),
-                                       {"star", kGold, {1, 1, 1, 0}, 18, 3, 0.22f, 0.7f},
-                                       kLayerNotice);  // over the popup's canvas
+                                       {"star", kGold, {1, 1, 1, 0}, 18, 3, 0.22f, 0.7f}, kLayerNotice);
 
-    GameObject* video = MakeCaptionButton(world, kEarningsVideoName, panel, kLayout.video, "button_orange",
-                                          "", kLayout.buttonFont, [self] {
-                                              if (self) self->ShowDoublerVideo();
-                                          });
-    GameObject* videoIcon = MakeUi(world, "Video", &video->transform(), kLayout.videoIcon);
-    AddImage(*videoIcon, "icon_video")->raycastTarget = false;
+    GameObject* video = MakePopupButton(world, kEarningsVideoName, *frame.window, kLayout.video,
+                                        kLayout.button, "button_orange", "icon_video", "");
+    video->GetComponent<engine::Button>()->onClick.AddListener([self] {
+        if (self) self->ShowDoublerVideo();
+    });
     GameObject* badge = MakeUi(world, "Multiplier", &video->transform(), kLayout.badge);
     popup->x2Sprite = "badge_x2";
     popup->x4Sprite = "badge_x4";
@@ -83,10 +73,11 @@ void BuildIdleEarningsPopup(AreaSceneContext& context) {
     popup->multipleImage->raycastTarget = false;
     popup->rewardedVideoBtn = video;
 
-    MakeCaptionButton(world, kEarningsCollectName, panel, kLayout.collect, "button_green", "Collect",
-                      kLayout.buttonFont, [self] {
-                          if (self) self->HideEarningsPopup();
-                      });
+    GameObject* collect = MakePopupButton(world, kEarningsCollectName, *frame.window, kLayout.collect,
+                                          kLayout.button, "button_green", "", "COLLECT");
+    collect->GetComponent<engine::Button>()->onClick.AddListener([self] {
+        if (self) self->HideEarningsPopup();
+    });
     context.handles.Publish(*popup);
 }
 

@@ -109,7 +109,7 @@ void BuildLoadingScreen(engine::World& world, game::LevelManager& manager) {
     manager.LoadingScreenIcon = AddImage(*icon, "");
     manager.LoadingScreenIcon->raycastTarget = false;
     GameObject* text = MakeUi(world, "Text", &background->transform(), kLayout.loadingText);
-    AddText(*text, "Loading...", kLayout.loadingFont, engine::TextAnchor::MiddleCenter, Color::White())
+    AddLabel(*text, "Loading...", kLayout.loadingFont, engine::TextAnchor::MiddleCenter, Color::White())
         ->raycastTarget = false;
 }
 

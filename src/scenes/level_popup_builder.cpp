@@ -1,24 +1,23 @@
 #include "scenes/level_popup_builder.h"
 
 #include "engine/scene/world.h"
-#include "engine/tween/tween_animation.h"
+#include "engine/ui/button.h"
 #include "engine/ui/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/areas/level_popup_controller.h"
 #include "scenes/builder_kit.h"
-#include "scenes/popup_kit.h"
+#include "scenes/popup_frame.h"
 
 namespace scenes {
 namespace {
 
 using engine::Color;
 using engine::GameObject;
+using engine::TextAnchor;
 
 struct LevelPopupLayout {
-    engine::Vec2 panel{420, 470};
-    UiPlace title{{0.5f, 1}, {0, -48}, {360, 48}};
-    float titleFont = 38;
+    PopupLook window{{420, 470}, 20, "LEVEL UP!", false};
     UiPlace badge{{0.5f, 1}, {0, -124}, {92, 92}};
     UiPlace level{{0.5f, 0.5f}, {0, 0}, {84, 84}};
     float levelFont = 44;
@@ -30,25 +29,25 @@ struct LevelPopupLayout {
     UiPlace rowIcon{{0, 0.5f}, {30, 0}, {46, 46}};
     UiPlace rowText{{0, 0.5f}, {190, 0}, {270, 44}};
     float rowFont = 24;
-    UiPlace close{{0.5f, 0}, {0, 62}, {220, 76}};
-    float closeFont = 28;
+    engine::Vec2 close{0, -166};  // from the window's centre
+    engine::Vec2 closeSize{220, 76};
 };
 constexpr LevelPopupLayout kLayout{};
 
-constexpr Color kTitle{0.95f, 0.55f, 0.1f, 1};
 constexpr Color kSubtle{0.35f, 0.3f, 0.45f, 1};
 
-// One line of what the level brings; the rows stack in the order they are made.
+// One line of what the level brings: an icon and a label (translated), or an amount (`label` null).
 GameObject* MakeRewardRow(engine::World& world, engine::Transform* rows, const std::string& name,
-                          const std::string& icon, const std::string& text, engine::Text** label = nullptr) {
+                          const std::string& icon, const char* label, engine::Text** amount = nullptr) {
     GameObject* row = MakeUi(world, name, rows, {{0.5f, 1}, {}, kLayout.row});
     AddImage(*row, "notice_bg", {0.3f, 0.25f, 0.45f, 0.18f})->preserveAspect = false;
     GameObject* picture = MakeUi(world, "Icon", &row->transform(), kLayout.rowIcon);
     AddImage(*picture, icon)->raycastTarget = false;
-    engine::Text* line = AddLine(world, "Text", &row->transform(), kLayout.rowText, text, kLayout.rowFont,
-                                 {0.13f, 0.14f, 0.2f, 1});
-    line->style.alignment = engine::TextAnchor::MiddleLeft;
-    if (label) *label = line;
+    GameObject* text = MakeUi(world, "Text", &row->transform(), kLayout.rowText);
+    engine::Text* line = label ? AddLabel(*text, label, kLayout.rowFont, TextAnchor::MiddleLeft, kInk)
+                               : AddText(*text, "", kLayout.rowFont, TextAnchor::MiddleLeft, kInk);
+    FitText(*line, kLayout.rowFont);
+    if (amount) *amount = line;
     return row;
 }
 
@@ -57,25 +56,22 @@ GameObject* MakeRewardRow(engine::World& world, engine::Transform* rows, const s
 void BuildLevelPopup(AreaSceneContext& context) {
     engine::World& world = context.world;
     PopupFrame frame =
-        MakePopupFrame(world, "LevelPopup", kLayout.panel, game::LevelPopupController::kAnimation);
+        MakePopupFrame(world, "LevelPopup", game::LevelPopupController::kAnimation, kLayout.window);
     auto* popup = frame.canvas->AddComponent<game::LevelPopupController>();
     engine::Ref<game::LevelPopupController> self(popup);
-    frame.panelAnimation->onRewind = [self] {
-        if (self) self->OnCloseAnimationEnded();
-    };
-    popup->bgAnim = frame.popup;
-    engine::Transform* panel = &frame.panel->transform();
+    popup->bgAnim = frame.panel;
+    engine::Transform* window = &frame.window->transform();
 
-    AddLine(world, "Title", panel, kLayout.title, "LEVEL UP!", kLayout.titleFont, kTitle);
-    GameObject* badge = MakeUi(world, "Badge", panel, kLayout.badge);
+    GameObject* badge = MakeUi(world, "Badge", window, kLayout.badge);
     AddImage(*badge, "level_badge", kBadgeBlue)->raycastTarget = false;
-    popup->levelText =
-        AddLine(world, "Level", &badge->transform(), kLayout.level, "2", kLayout.levelFont, Color::White());
-    AddLine(world, "Caption", panel, kLayout.caption, "Your new level brings", kLayout.captionFont, kSubtle);
+    GameObject* level = MakeUi(world, "Level", &badge->transform(), kLayout.level);
+    popup->levelText = AddText(*level, "2", kLayout.levelFont, TextAnchor::MiddleCenter, Color::White());
+    GameObject* caption = MakeUi(world, "Caption", window, kLayout.caption);
+    AddLabel(*caption, "Your new level brings", kLayout.captionFont, TextAnchor::MiddleCenter, kSubtle);
 
-    GameObject* column = MakeUi(world, "Rewards", panel, kLayout.rows);
+    GameObject* column = MakeUi(world, "Rewards", window, kLayout.rows);
     auto* layout = column->AddComponent<engine::VerticalLayoutGroup>();
-    layout->childAlignment = engine::TextAnchor::UpperCenter;
+    layout->childAlignment = TextAnchor::UpperCenter;
     layout->spacing = kLayout.rowGap;
     layout->childForceExpandHeight = false;
     engine::Transform* rows = &column->transform();
@@ -84,14 +80,15 @@ void BuildLevelPopup(AreaSceneContext& context) {
     popup->unlockParkingSpot =
         MakeRewardRow(world, rows, "ParkingSpot", "icon_parking_place", "+1 parking spot");
     engine::Text* reward = nullptr;
-    popup->unlockCurrencyReward = MakeRewardRow(world, rows, "CurrencyReward", "icon_coin", "", &reward);
+    popup->unlockCurrencyReward = MakeRewardRow(world, rows, "CurrencyReward", "icon_coin", nullptr, &reward);
     popup->unlockCurrencyReward->SetActive(false);
     popup->currencyValue = reward;
 
-    MakeCaptionButton(world, kLevelPopupCloseName, panel, kLayout.close, "button_green", "Continue",
-                      kLayout.closeFont, [self] {
-                          if (self) self->HideLevelPopup();
-                      });
+    GameObject* close = MakePopupButton(world, kLevelPopupCloseName, *frame.window, kLayout.close,
+                                        kLayout.closeSize, "button_green", "", "CONTINUE");
+    close->GetComponent<engine::Button>()->onClick.AddListener([self] {
+        if (self) self->HideLevelPopup();
+    });
     context.handles.Publish(*popup);
 }
 

@@ -36,7 +36,7 @@ GameObject* SplashPicture(engine::World& world, const std::string& name, engine:
     GameObject* title = MakeUi(world, "Title", &picture->transform(), kSplashTitle);
     AddText(*title, "CAR MERGE", 64, engine::TextAnchor::MiddleCenter, kGold)->raycastTarget = false;
     GameObject* motto = MakeUi(world, "Motto", &picture->transform(), kSplashMotto);
-    AddText(*motto, "Merge. Race. Earn.", 28, engine::TextAnchor::MiddleCenter, Color::White())
+    AddLabel(*motto, "Merge. Race. Earn.", 28, engine::TextAnchor::MiddleCenter, Color::White())
         ->raycastTarget = false;
     return picture;
 }

@@ -15,6 +15,8 @@
 #include "game/ui/localized_text.h"
 #include "platform/translation_tables.h"
 #include "scenes/area_data.h"
+#include "scenes/area_scene.h"
+#include "scenes/start_scenes.h"
 #include "support/playfield_fixture.h"
 
 namespace {
@@ -101,6 +103,15 @@ TEST(Translations, EveryTextTheGameShowsIsInTheCatalogue) {
                   &wheel->CollectButtonTextDescription})
                 shown.emplace_back(*text, "the lucky wheel");
     for (const std::string& text : kNotices) shown.emplace_back(text, "the notices");
+    // The start-up scenes: the splash, and the area manager's row and loading screen.
+    {
+        engine::World world;
+        scenes::BuildSplashScene(world);
+        scenes::BuildPreloadScene(world, scenes::LoadShippedAreas());
+        for (const auto& object : world.objects())
+            for (auto* label : object->GetComponents<game::LocalizedText>())
+                shown.emplace_back(label->term(), object->name());
+    }
     shown.emplace_back("Lv{0}", "the level of a shop row");
     // The daily challenges as authored: what each asks, and the main rewards.
     std::ifstream authored(scenes::AssetsFolder() / "ChallengeData.json");

@@ -5,7 +5,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/animation_by_id.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ads/advertising.h"
@@ -14,16 +13,10 @@
 #include "game/core/game_controller.h"
 #include "game/infra/analytics.h"
 #include "game/ui/information_popup_controller.h"
-#include "game/ui/open_popups.h"
+#include "game/ui/notification_manager.h"
 
 namespace game {
 namespace {
-
-// A closing popup lets presses through to the game at once; an opening one takes them all.
-void TakePresses(engine::GameObject* popup, bool take) {
-    if (auto* group = popup ? popup->GetComponent<engine::CanvasGroup>() : nullptr)
-        group->blocksRaycasts = take;
-}
 
 constexpr const char* kClassName = "IdleEarningsPopupController";
 constexpr int kDoublerSounds = 5;
@@ -36,12 +29,9 @@ bool Vip() {
 }  // namespace
 
 void IdleEarningsPopupController::OnAwake() {
-    if (bgAnim) bgAnim->SetActive(false);
-}
-
-// Gone with its scene: no longer open for tools.
-void IdleEarningsPopupController::OnDestroying() {
-    if (open_) OpenPopups::Closed(kClassName);
+    presence_.Bind(*this, kClassName, bgAnim.get(), kOpenAnimation);
+    presence_.onHidden = [this] { watchedIdleAd = false; };
+    presence_.HideNow();
 }
 
 bool IdleEarningsPopupController::IsShowing() const {
@@ -49,21 +39,13 @@ bool IdleEarningsPopupController::IsShowing() const {
 }
 
 void IdleEarningsPopupController::ShowEarningsPopup(Value amount, EarningType eType) {
-    // The amount is credited already; a second one while the popup shows is simply not shown.
-    if (IsShowing()) return;
-    if (GameController* gc = GameController::Instance) gc->SetUIIsOpen(gc->UIIsOpen() + 1);
+    // The amount is credited already; a second one while the popup is open is simply not shown.
+    if (!presence_.Open()) return;
     world().Service<engine::Sound>().Play("sfx_open_gift");
     earningType = eType;
     if (rewardedVideoBtn) rewardedVideoBtn->SetActive(true);
     lastIdleEarnings = amount;
     watchAdCompleted = false;
-    open_ = true;
-    if (bgAnim) {
-        bgAnim->SetActive(true);
-        TakePresses(bgAnim.get(), true);
-        engine::DOPlayForwardByIdInChildren(*bgAnim, kOpenAnimation);
-    }
-    OpenPopups::Opened(kClassName);
     if (multipleImage) multipleImage->SetSprite(Vip() ? x4Sprite : x2Sprite);
     ShowAmount(amount);
 }
@@ -73,7 +55,7 @@ void IdleEarningsPopupController::ShowAmount(Value amount) {
 }
 
 void IdleEarningsPopupController::ShowDoublerVideo() {
-    if (!open_) return;
+    if (!IsOpen()) return;
     watchAdCompleted = false;
     if (!RewardedVideoAvailable()) {
         InformationPopupController::Show("Sorry, Ad is not available");
@@ -113,12 +95,9 @@ void IdleEarningsPopupController::ShowDoubledAmount() {
 }
 
 void IdleEarningsPopupController::HideEarningsPopup() {
-    // A second press while it closes would count the open screen off twice.
-    if (!open_) return;
-    open_ = false;
+    // A second press while it closes counts nothing.
+    if (!presence_.Close()) return;
     CancelInvoke("HideEarningsPopup");
-    GameController* gc = GameController::Instance;
-    if (gc) gc->SetUIIsOpen(gc->UIIsOpen() - 1);
     TQ_AdController* boosts = TQ_AdController::Instance;
     const bool doubled = boosts && boosts->DoubledEarnings();
     if (!doubled && earningType == EarningType::Idle) {
@@ -127,20 +106,11 @@ void IdleEarningsPopupController::HideEarningsPopup() {
         if (boosts) boosts->ShowInterstitial(placement::kIdleEarningsPopupClose);
     }
     if (boosts) boosts->SetDoubledEarnings(false);
-    OpenPopups::Closed(kClassName);
-    TakePresses(bgAnim.get(), false);
-    if (!bgAnim || engine::DOPlayBackwardsByIdInChildren(*bgAnim, kOpenAnimation) == 0)
-        OnCloseAnimationEnded();
+    NotificationManager::RegisterNotificationTypes();
     if (earningType == EarningType::Chest)
         SDKManager::CommonLog(watchAdCompleted ? "ui_chest_double" : "ui_chest_normal");
     else
         SDKManager::CommonLog(watchAdCompleted ? "idle_double_earnings" : "idle_normal_earnings");
-}
-
-void IdleEarningsPopupController::OnCloseAnimationEnded() {
-    if (open_) return;  // opened again meanwhile
-    if (bgAnim) bgAnim->SetActive(false);
-    watchedIdleAd = false;
 }
 
 }  // namespace game

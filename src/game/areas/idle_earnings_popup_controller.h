@@ -8,6 +8,7 @@
 #include "engine/scene/scene_singleton.h"
 #include "game/core/value.h"
 #include "game/persistence/game_data.h"
+#include "game/ui/popup_presence.h"
 
 namespace engine {
 class GameObject;
@@ -48,19 +49,16 @@ class IdleEarningsPopupController : public engine::SceneSingleton<IdleEarningsPo
     // Shown, opening or closing.
     bool IsShowing() const;
     // Open and taking its buttons (from showing until it starts closing).
-    bool IsOpen() const { return open_; }
-    // Its closing animation has ended: hidden until the next amount.
-    void OnCloseAnimationEnded();
+    bool IsOpen() const { return presence_.IsOpen(); }
 
     void OnAwake() override;
-    void OnDestroying() override;
 
   private:
     void CompletedDoublerVideo();
     void ShowDoubledAmount();
     void ShowAmount(Value amount);
 
-    bool open_ = false;
+    PopupPresence presence_;
 };
 
 }  // namespace game

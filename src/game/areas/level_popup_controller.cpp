@@ -7,7 +7,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/animation_by_id.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/ads/placements.h"
 #include "game/ads/tq_ad_controller.h"
@@ -15,17 +14,10 @@
 #include "game/infra/analytics.h"
 #include "game/playfield/parking_controller.h"
 #include "game/playfield/parking_spot.h"
-#include "game/ui/open_popups.h"
 #include "game/ui/vibration_controller.h"
 
 namespace game {
 namespace {
-
-// A closing popup lets presses through to the game at once; an opening one takes them all.
-void TakePresses(engine::GameObject* popup, bool take) {
-    if (auto* group = popup ? popup->GetComponent<engine::CanvasGroup>() : nullptr)
-        group->blocksRaycasts = take;
-}
 
 constexpr const char* kClassName = "LevelPopupController";
 constexpr int kLastRaceSpotLevel = 10;     // above it the track has no more places to give
@@ -39,29 +31,15 @@ bool Shown(const engine::Ref<engine::GameObject>& part) {
 }  // namespace
 
 void LevelPopupController::OnAwake() {
-    if (bgAnim) bgAnim->SetActive(false);
-}
-
-// Gone with its scene: no longer open for tools.
-void LevelPopupController::OnDestroying() {
-    if (isActive) OpenPopups::Closed(kClassName);
+    presence_.Bind(*this, kClassName, bgAnim.get(), kAnimation);
+    presence_.HideNow();
 }
 
 void LevelPopupController::ShowLevelPopup() {
     GameController* gc = GameController::Instance;
     if (!gc) return;
-    // A level reached while the popup is still open is told by the same popup.
-    const bool alreadyOpen = isActive;
-    isActive = true;
-    if (bgAnim) {
-        bgAnim->SetActive(true);
-        TakePresses(bgAnim.get(), true);
-        engine::DOPlayForwardByIdInChildren(*bgAnim, kAnimation);
-    }
-    if (!alreadyOpen) {
-        gc->SetUIIsOpen(gc->UIIsOpen() + 1);
-        OpenPopups::Opened(kClassName);
-    }
+    // A level reached while the popup is still open is told by the same popup, counted once.
+    presence_.Open();
     world().Service<engine::Sound>().Play("sfx_unlock");
     VibrationController::Vibrate(VibrationType::Success);
     const int level = gc->CurrLevel();
@@ -81,9 +59,8 @@ void LevelPopupController::ShowLevelPopup() {
 }
 
 void LevelPopupController::HideLevelPopup() {
-    if (!isActive) return;
+    if (!presence_.Close()) return;
     GameController* gc = GameController::Instance;
-    if (gc) gc->SetUIIsOpen(gc->UIIsOpen() - 1);
     world().Service<engine::Sound>().Play("sfx_button");
     const int level = gc ? gc->CurrLevel() : 0;
     if (level >= kFirstInterstitialLevel) {
@@ -91,19 +68,11 @@ void LevelPopupController::HideLevelPopup() {
         if (TQ_AdController::Instance)
             TQ_AdController::Instance->ShowInterstitial(placement::kLevelPopupClose);
     }
-    isActive = false;
-    OpenPopups::Closed(kClassName);
-    TakePresses(bgAnim.get(), false);
-    if (!bgAnim || engine::DOPlayBackwardsByIdInChildren(*bgAnim, kAnimation) == 0) OnCloseAnimationEnded();
     if (level <= kLastHighlightedLevel && ParkingController::Instance)
         if (ParkingSpot* spot = ParkingController::Instance->LastUnlockedSpot()) {
             engine::DORestartById(spot->gameObject(), "HighlightAfterLevelup");
             if (spot->parkingSign) engine::DOPlayForwardById(*spot->parkingSign, "ParkingSign");
         }
-}
-
-void LevelPopupController::OnCloseAnimationEnded() {
-    if (!isActive && bgAnim) bgAnim->SetActive(false);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // level 10, one more parking spot up to level 12, coins from then on) and pays the coins as it opens.
 #include "engine/scene/scene_singleton.h"
 #include "game/core/value.h"
+#include "game/ui/popup_presence.h"
 
 namespace engine {
 class GameObject;
@@ -26,19 +27,18 @@ class LevelPopupController : public engine::SceneSingleton<LevelPopupController>
     engine::Ref<engine::Text> levelText;  // the new level
 
     // ---- state ----
-    bool isActive = false;
     Value lastReward;  // the coins the popup paid last
 
-    bool IsActive() const { return isActive; }
+    bool IsActive() const { return presence_.IsOpen(); }
     // Called by the game controller when the player level rises.
     void ShowLevelPopup();
     // The close button.
     void HideLevelPopup();
-    // Its closing animation has ended.
-    void OnCloseAnimationEnded();
 
     void OnAwake() override;
-    void OnDestroying() override;
+
+  private:
+    PopupPresence presence_;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/areas/idle_earnings_popup_controller.h"
 #include "game/core/game_controller.h"
 #include "game/playfield/parking_controller.h"
 
@@ -160,6 +161,8 @@ void BriskoTest::GetIdleEarnings() {
     Value amount = perSecond * Value(60.0 * ((f + 1) * 0.5 * gc->idleMultiplier) * m);
     gc->SetCurrCurrency(gc->CurrCurrency() + amount);
     gc->SetLifetimeEarnings(gc->LifetimeEarnings() + amount);
+    if (IdleEarningsPopupController::Instance)
+        IdleEarningsPopupController::Instance->ShowEarningsPopup(amount, EarningType::Idle);
 }
 
 void BriskoTest::UnlockAllCars() {

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "game/areas/level_manager.h"
 #include "game/core/game_controller.h"
 #include "game/infra/device.h"
 #include "platform/preferences.h"
@@ -33,6 +34,7 @@ void UnlockAllCheat::Grant() {
     Value price = gc->GetShopCarPrice(gc->GetHighestCarLevel(), false);
     gc->SetCurrCurrency(gc->CurrCurrency() + price * Value(10));
     gc->areaUnlocked = true;
+    if (LevelManager::Instance) LevelManager::Instance->UpdateUnlockRequirements();
     engine::Log::Info("Cheat: every car unlocked in " + world().activeScene().name());
 }
 

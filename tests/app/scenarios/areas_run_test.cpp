@@ -59,6 +59,7 @@ TEST_F(AreasRun, TimeAwayOpensTheEarningsPopupAndItsVideoDoublesTheAmount) {
 }
 
 TEST_F(AreasRun, SixHundredMinutesPayAsMuchAsFourHundredEightyAndFiftyNineSecondsOpenNoPopup) {
+    options.ads = "none";  // no interstitial as the popup closes
     Start();
     const double r = RaceTwoCars();
     const double capped = Away("36000");
@@ -90,6 +91,13 @@ TEST_F(AreasRun, TheSecondAreaOpensAtTheUnlockCarLevelAndKeepsEachAreaApart) {
     EXPECT_EQ(Run("area 1", true).text, "error: area 1 is locked");
 
     Run("drag spot:0 spot:1");
+    Run("seconds 1");
+    EXPECT_EQ(State()["popups"].back(), "UnlockPopupController") << "the new car first";
+    EXPECT_FALSE(State()["areas"][1]["unlocked"]);
+    Run("tap close");
+    Run("seconds 1");
+    EXPECT_TRUE(State()["areas"][1]["unlocked"]) << "then the area's postcard, as the area opens";
+    Run("tap close");
     Run("seconds 1");
     s = State();
     EXPECT_EQ(s["highestCarLevel"], 14);

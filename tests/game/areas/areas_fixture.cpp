@@ -13,6 +13,7 @@ namespace areas_test {
 std::vector<scenes::AreaData> TestAreas(int unlockCarLevel) {
     scenes::AreaData main = testing_support::TestArea();
     main.economy.unlockCarLevel = unlockCarLevel;
+    main.economy.unlockArea = "postcard_paradise";  // the postcard that opens the second area
     scenes::AreaData second = testing_support::TestArea();
     second.scene = "A2_Main";
     second.filenameSuffix = "A2";

@@ -42,6 +42,8 @@ class AreasTest : public ::testing::Test {
 
     game::LevelManager& Manager() const;
     game::GameController& Controller() const;
+    // The first area's car levels up to `level`, the last reached as in play (its popups closed).
+    void ReachCarLevel(int level);
     // A car of `level` on `spot`, racing when `race`.
     void PlaceCar(int spot, int level, bool race = false);
 

@@ -19,6 +19,7 @@
 #include "game/playfield/parking_controller.h"
 #include "game/playfield/parking_spot.h"
 #include "game/rewards/random_reward_controller.h"
+#include "game/ui/unlock_popup_controller.h"
 
 namespace areas_test {
 namespace {
@@ -40,18 +41,30 @@ size_t Entries(const std::string& scene) {
     return LevelManager::Instance->levelSaveData.levelData.Find(scene)->list.size();
 }
 
-// The first area's car levels up to `level`, each reached as in play.
-void ReachCarLevel(game::GameController& gc, int level) {
-    for (int l = gc.HighestCarLevelUnlock() + 1; l <= level; ++l) gc.UnlockCar(l, true);
+}  // namespace
+
+// The first area's car levels up to `level`, the last one reached as in play: its popup, and the
+// area's postcard that may follow it, are closed again.
+void AreasTest::ReachCarLevel(int level) {
+    game::GameController& gc = Controller();
+    for (int l = gc.HighestCarLevelUnlock() + 1; l < level; ++l) gc.UnlockCar(l, false);
+    gc.UnlockCar(level, true);
+    for (int popup = 0; popup < 2; ++popup) {
+        Seconds(0.5);
+        if (game::UnlockPopupController::Instance) game::UnlockPopupController::Instance->HideUnlockPopup();
+    }
+    Seconds(0.5);
 }
+
+namespace {
 
 TEST_F(AreasTest, TheSecondAreaOpensAtTheFirstAreasUnlockCarLevelAndTheRowShowsBothWithBadges) {
     EXPECT_TRUE(Manager().ExtraLevelsEnabled);
     EXPECT_FALSE(ButtonShown(0)) << "one open area needs no row";
     EXPECT_FALSE(ButtonShown(1));
-    ReachCarLevel(Controller(), 13);
+    ReachCarLevel(13);
     EXPECT_FALSE(Manager().levelSettings[1].unlocked);
-    ReachCarLevel(Controller(), 14);
+    ReachCarLevel(14);
     EXPECT_TRUE(Manager().levelSettings[1].unlocked);
     for (int area : {0, 1}) {
         EXPECT_TRUE(ButtonShown(area)) << area;
@@ -139,7 +152,7 @@ TEST_F(AreasTest, InTheLastAreaItsCarLevelUnlocksNothing) {
     Manager().DebugMethod();
     Manager().LevelButtonPressed(1);
     FinishSwitch();
-    ReachCarLevel(Controller(), 14);
+    ReachCarLevel(14);
     EXPECT_EQ(Manager().levelSettings.size(), 2u);
     EXPECT_TRUE(ButtonShown(0));
     EXPECT_TRUE(ButtonShown(1));

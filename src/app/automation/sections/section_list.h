@@ -22,7 +22,7 @@
     SECTION(RatePrompt)                     \
     SECTION(TestPanel)                      \
     SECTION(Shop)                           \
-    SECTION(CarPopups)                           \
+    SECTION(CarPopups)                      \
     SECTION(Areas)                          \
     SECTION(Earnings)                       \
     SECTION(LevelPopup)
