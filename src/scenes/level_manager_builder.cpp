@@ -77,7 +77,7 @@ void BuildAreaRow(engine::World& world, const std::vector<AreaData>& areas, game
         engine::Button* press = AddButton(*button, [owner, number] {
             if (owner) owner->LevelButtonPressed(number);
         });
-        AddAnimation(*button, "AreaButton",
+        AddAnimation(*button, game::LevelManager::kButtonAnimation,
                      engine::recipe::ScaleTo({kLayout.selectedScale, kLayout.selectedScale, 1}, 0.2f,
                                              {.ease = engine::Ease::OutBack}));
         GameObject* icon = MakeUi(world, "Icon", &button->transform(), kLayout.icon);

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/tween/animation_by_id.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -89,6 +90,10 @@ void LevelManager::RefreshButtons() {
         if (setting.button) setting.button->gameObject().SetActive(true);
         if (setting.NotificationIcon && !setting.hasBeenClicked) setting.NotificationIcon->SetActive(true);
     }
+    // The button of the area on screen stands out, as after a switch.
+    if (currentLevel >= 0 && currentLevel < static_cast<int>(levelSettings.size()))
+        if (engine::Button* current = levelSettings[static_cast<size_t>(currentLevel)].button.get())
+            engine::DOPlayForwardByIdInChildren(current->gameObject(), kButtonAnimation);
 }
 
 void LevelManager::SaveUnlockFlags() {

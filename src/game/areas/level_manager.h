@@ -30,6 +30,8 @@ namespace game {
 class LevelManager : public engine::SceneSingleton<LevelManager> {
   public:
     static constexpr float kSceneLoadDelay = 0.7f;  // game seconds from the press to the load
+    // The area buttons' animation: forward for the area on screen, backwards for the one left.
+    static constexpr const char* kButtonAnimation = "AreaButton";
 
     // ---- scene data ----
     std::vector<LevelSetting> levelSettings;  // the areas, in order: the index is the area's number

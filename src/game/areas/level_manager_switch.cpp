@@ -17,12 +17,6 @@
 #include "game/rewards/random_reward_controller.h"
 
 namespace game {
-namespace {
-
-// The button of the area on screen is played forward; the one left is played back.
-constexpr const char* kButtonAnimation = "AreaButton";
-
-}  // namespace
 
 void LevelManager::LevelButtonPressed(int level) {
     if (!ExtraLevelsEnabled || isLoading) return;

@@ -111,6 +111,25 @@ TEST_F(AreasTest, ASwitchSavesLoadsTheOtherAreaBehindTheLoadingScreenAndIgnoresP
     EXPECT_EQ(game::ParkingController::Instance->GetParkingSpotById(0)->CurrCar()->CarLevel(), 3);
 }
 
+TEST_F(AreasTest, TheButtonOfTheAreaOnScreenStandsOutFromTheFirstShowingOfTheRow) {
+    const auto scale = [this](int area) {
+        return Manager()
+            .levelSettings[static_cast<size_t>(area)]
+            .button->gameObject()
+            .transform()
+            .localScale()
+            .x;
+    };
+    Manager().DebugMethod();
+    Seconds(0.5);
+    EXPECT_GT(scale(0), 1.1f) << "the area the game opened in";
+    EXPECT_FLOAT_EQ(scale(1), 1);
+    Manager().LevelButtonPressed(1);
+    FinishSwitch();
+    EXPECT_FLOAT_EQ(scale(0), 1);
+    EXPECT_GT(scale(1), 1.1f);
+}
+
 TEST_F(AreasTest, EveryFocusChangeIsLoggedOnceForEachUnlockedArea) {
     const size_t main = Entries("Main"), second = Entries("A2_Main");
     world->SendApplicationFocus(false);
