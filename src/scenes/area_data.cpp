@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -217,6 +218,72 @@ void ReadLook(Reader& root, const json& doc, LookData& look, std::vector<std::st
     ReadPictureChanges(r, list("templates"), "templates", "template", "sprite", look.templates, problems);
 }
 
+template <class T>
+bool ReadList(const json& list, std::vector<T>& out, const std::function<bool(const json&)>& fits) {
+    if (!list.is_array() || list.size() > 20) return false;
+    std::vector<T> values;
+    for (const json& entry : list) {
+        if (!fits(entry)) return false;
+        values.push_back(entry.get<T>());
+    }
+    out = std::move(values);
+    return true;
+}
+
+void ReadChest(Reader r, const json& chest, ChestData& data) {
+    ChestData read = data;
+    auto seconds = [](const json& v) {
+        return v.is_number_integer() && v.get<long long>() >= 1 && v.get<long long>() <= 86400;
+    };
+    auto sprite = [](const json& v) { return v.is_string(); };
+    bool ok = true;
+    if (r.Has("refreshTimes") && !ReadList(chest["refreshTimes"], read.refreshTimes, seconds)) {
+        r.Problem("refreshTimes", "should be a list of whole seconds from 1 to 86400");
+        ok = false;
+    }
+    if (r.Has("rewardMultips") && !ReadList(chest["rewardMultips"], read.rewardMultips, seconds)) {
+        r.Problem("rewardMultips", "should be a list of whole numbers from 1 to 86400");
+        ok = false;
+    }
+    if (r.Has("sprites") && !ReadList(chest["sprites"], read.sprites, sprite)) {
+        r.Problem("sprites", "should be a list of picture names");
+        ok = false;
+    }
+    if (ok && (read.rewardMultips.size() != read.refreshTimes.size() ||
+               read.sprites.size() != read.refreshTimes.size())) {
+        r.Problem("refreshTimes, rewardMultips and sprites", "should have one entry per step each");
+        ok = false;
+    }
+    if (ok) data = std::move(read);
+}
+
+void ReadRewards(Reader r, const json& rewards, RewardsData& data) {
+    RewardsData read = data;
+    r.Number("minTime", read.minTime, 0, 86400);
+    r.Number("maxTime", read.maxTime, 1, 86400);
+    if (read.maxTime <= read.minTime) {
+        r.Problem("maxTime", "should be above minTime");
+        read.minTime = data.minTime;
+        read.maxTime = data.maxTime;
+    }
+    r.Number("crateSpawnWaitTime", read.crateSpawnWaitTime, 0, 3600);
+    r.Number("crateSpawnFrequency", read.crateSpawnFrequency, 0, 100000);
+    Reader truck = r.Child("goldTruck");
+    GoldTruckData& t = read.goldTruck;
+    truck.Number("health", t.health, 1, 100);
+    truck.Number("earnPercentageMin", t.earnPercentageMin, 0, 1000);
+    truck.Number("earnPercentageMax", t.earnPercentageMax, 0, 1000);
+    if (t.earnPercentageMax < t.earnPercentageMin) {
+        truck.Problem("earnPercentageMax", "should not be below earnPercentageMin");
+        t.earnPercentageMin = data.goldTruck.earnPercentageMin;
+        t.earnPercentageMax = data.goldTruck.earnPercentageMax;
+    }
+    truck.Number("dissapearTimer", t.dissapearTimer, 0.5, 600);
+    truck.Number("moveSpeedInSeconds", t.moveSpeedInSeconds, 0.5, 10);
+    if (r.Has("chest")) ReadChest(r.Child("chest"), rewards["chest"], read.chest);
+    data = std::move(read);
+}
+
 // The suffix goes into a file name: anything that could lead out of the data folder or name another
 // file is refused.
 void ReadFilenameSuffix(Reader& root, AreaData& area) {
@@ -353,6 +420,7 @@ AreaLoadResult ParseAreaText(const std::string& text) {
     if (root.Has("track")) ReadTrack(root.Child("track"), doc["track"], area.track);
     ReadLevelSetting(root.Child("levelSetting"), area.levelSetting);
     ReadLook(root, doc, area.look, problems);
+    if (root.Has("rewards")) ReadRewards(root.Child("rewards"), doc["rewards"], area.rewards);
     return result;
 }
 

@@ -42,6 +42,33 @@ struct BoostsData {
     float freeCarCooldown = 900;  // seconds of play between two free cars
 };
 
+// The gold truck that laps the track for a while and pays for each tap.
+struct GoldTruckData {
+    int health = 3;                // taps that pay before it is gone
+    float earnPercentageMin = 10;  // the three taps pay this share of the price of the car four
+    float earnPercentageMax = 50;  // levels below the best, drawn between the two
+    float dissapearTimer = 10;     // seconds on the track, unless tapped away first
+    float moveSpeedInSeconds = 3;  // seconds per lap
+};
+
+// The chest's steps: the wait for each (seconds), what each pays (seconds of the best car's laps)
+// and its picture, one entry each per step. No steps: no chest.
+struct ChestData {
+    std::vector<int> refreshTimes{30, 60};
+    std::vector<int> rewardMultips{30, 90};
+    std::vector<std::string> sprites{"chest_0", "chest_1"};
+};
+
+// The rewards that turn up by themselves: crates, the gold truck and the chest.
+struct RewardsData {
+    int minTime = 30;  // seconds between two rewards, from minTime to below maxTime
+    int maxTime = 90;
+    float crateSpawnWaitTime = 5;  // a reward that could not be granted is tried again this much later
+    int crateSpawnFrequency = 30;  // minutes away per crate dropped at the next start; 0: none
+    GoldTruckData goldTruck;
+    ChestData chest;
+};
+
 struct ParkingData {
     int rows = 5;
     int spotsPerRow = 3;
@@ -121,6 +148,7 @@ struct AreaData {
     engine::Color background{0.25f, 0.61f, 0.34f, 1};
     EconomyData economy;
     BoostsData boosts;
+    RewardsData rewards;
     std::vector<CarLevelData> cars;
     std::vector<SpecialCarData> specialCars;
     ParkingData parking;

@@ -16,6 +16,7 @@
 #include "scenes/level_popup_builder.h"
 #include "scenes/notice_builder.h"
 #include "scenes/parking_grid_builder.h"
+#include "scenes/random_rewards_builder.h"
 #include "scenes/rate_prompt_builder.h"
 #include "scenes/save_store_builder.h"
 #include "scenes/scene_look_builder.h"
@@ -46,6 +47,7 @@ constexpr SceneBuilderStep kAreaSceneSteps[] = {
     BuildParkingGrid,      //
     BuildGameController,   // needs the track (its start line)
     BuildCarTemplate,      // needs the controller and the pools
+    BuildRandomRewards,    // needs the controller, the grid, the track and the pools
     BuildHud,              // needs the controller
     BuildSpeedUpControls,  // needs the HUD
     BuildDailyChallenges,  // needs the HUD

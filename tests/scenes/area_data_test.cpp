@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "scenes/area_scene.h"
 #include "support/temp_folder.h"
@@ -38,6 +39,9 @@ TEST(AreaFile, TheShippedAreaReadsCleanlyAndHasTheShapeOfTheBuiltInOne) {
     EXPECT_EQ(shipped.area.specialCars.size(), builtIn.specialCars.size());
     EXPECT_EQ(shipped.area.track.racePoints.size(), builtIn.track.racePoints.size());
     EXPECT_EQ(shipped.area.track.maxCarsOnTrack, 1);
+    EXPECT_EQ(shipped.area.rewards.crateSpawnFrequency, 30);
+    EXPECT_EQ(shipped.area.rewards.chest.refreshTimes, (std::vector<int>{30, 60}));
+    EXPECT_EQ(shipped.area.rewards.chest.rewardMultips.size(), 2u);
 }
 
 TEST(AreaFile, TheShippedSecondAreaIsAnAreaOfItsOwn) {
@@ -174,6 +178,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadField{"SaveSuffixLeavesTheFolder", R"({"filenameSuffix": "/../../x"})",
                  "filenameSuffix should be at most 32 letters, digits, '_' or '-'",
                  [](const AreaData& a) { return a.filenameSuffix.empty(); }},
+        BadField{"RewardWaitEmpty", R"({"rewards": {"minTime": 90, "maxTime": 30}})",
+                 "rewards.maxTime should be above minTime",
+                 [](const AreaData& a) { return a.rewards.minTime == 30 && a.rewards.maxTime == 90; }},
+        BadField{"TruckPaysLessAtMostThanAtLeast",
+                 R"({"rewards": {"goldTruck": {"earnPercentageMin": 60, "earnPercentageMax": 20}}})",
+                 "rewards.goldTruck.earnPercentageMax should not be below earnPercentageMin",
+                 [](const AreaData& a) {
+                     return a.rewards.goldTruck.earnPercentageMin == 10 &&
+                            a.rewards.goldTruck.earnPercentageMax == 50;
+                 }},
+        BadField{"ChestWaitNotWholeSeconds", R"({"rewards": {"chest": {"refreshTimes": [30.5, 60]}}})",
+                 "rewards.chest.refreshTimes should be a list of whole seconds from 1 to 86400",
+                 [](const AreaData& a) {
+                     return a.rewards.chest.refreshTimes == kBuiltIn.rewards.chest.refreshTimes;
+                 }},
+        BadField{"ChestStepsUneven",
+                 R"({"rewards": {"chest": {"refreshTimes": [30, 60, 90], "rewardMultips": [1, 2]}}})",
+                 "rewards.chest.refreshTimes, rewardMultips and sprites should have one entry per step each",
+                 [](const AreaData& a) { return a.rewards.chest.refreshTimes.size() == 2; }},
         BadField{"SaveSuffixNotText", R"({"filenameSuffix": 2})", "filenameSuffix should be a text",
                  [](const AreaData& a) { return a.filenameSuffix.empty(); }},
         BadField{"UnlockedNotBool", R"({"levelSetting": {"unlocked": 1}})",

@@ -76,6 +76,12 @@ scenes::AreaData TestArea(const PlayfieldOptions& options) {
     track.start = {{0, bottom}, {0.8f, 0.3f}, {3.2f, 2.4f}, {0, kTrackRadii.y}, "start_line"};
     track.finish = {{0.8f, bottom + 0.08f}, {0.8f, 0.22f}, {}, {}, "finish_line"};
     track.gauge.position = {2.55f, kTrackCentre.y};
+    if (!options.randomRewards) {
+        area.rewards.minTime = 1'000'000'000;
+        area.rewards.maxTime = area.rewards.minTime + 1;
+        area.rewards.crateSpawnFrequency = 0;
+        area.rewards.chest = {{}, {}, {}};
+    }
     return area;
 }
 

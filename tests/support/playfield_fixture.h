@@ -8,7 +8,8 @@
 //   the track, an ellipse of eight race points round (0, 1.8) driven anticlockwise from its
 //   bottom, with the start line at the bottom and the finish line a little to its right;
 //   below it three rows of three spots (spots 0 to 3 open, as a new area starts) from y = -0.2;
-//   the HUD as in the game, the sell button at the bottom right.
+//   the HUD as in the game, the sell button at the bottom right;
+//   no random rewards (no crates, truck or chest) unless a test asks for them.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -71,6 +72,9 @@ struct PlayfieldOptions {
     std::vector<std::pair<std::string, int>> preferences;
     // The test panel in the scene (test mode), as --test-panel puts it there.
     bool testPanel = false;
+    // The crates, the gold truck and the chest turn up as in the game; otherwise the test area has
+    // none, so a test of something else runs as long as it likes on the field it set up.
+    bool randomRewards = false;
 };
 
 // The small area the play-field tests run on.
