@@ -9,6 +9,7 @@
 #include "scenes/builder_kit.h"
 #include "scenes/camera_builder.h"
 #include "scenes/car_template_builder.h"
+#include "scenes/chest_builder.h"
 #include "scenes/daily_challenge_builder.h"
 #include "scenes/game_controller_builder.h"
 #include "scenes/hud_builder.h"
@@ -52,6 +53,7 @@ constexpr SceneBuilderStep kAreaSceneSteps[] = {
     BuildSpeedUpControls,  // needs the HUD
     BuildDailyChallenges,  // needs the HUD
     BuildSpinner,          // needs the HUD
+    BuildChest,            // needs the HUD
     BuildShop,             // needs the HUD (its shop button)
     BuildUnlockPopup,      //
     BuildUpgradePopup,     //
