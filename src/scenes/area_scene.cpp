@@ -9,6 +9,7 @@
 #include "scenes/builder_kit.h"
 #include "scenes/camera_builder.h"
 #include "scenes/car_template_builder.h"
+#include "scenes/card_flip_builder.h"
 #include "scenes/chest_builder.h"
 #include "scenes/daily_challenge_builder.h"
 #include "scenes/game_controller_builder.h"
@@ -58,6 +59,7 @@ constexpr SceneBuilderStep kAreaSceneSteps[] = {
     BuildUnlockPopup,      //
     BuildUpgradePopup,     //
     BuildVideoFreePopup,   //
+    BuildCardFlip,         //
     BuildTutorial,         // needs the HUD
     BuildLevelPopup,       //
     BuildIdleEarningsPopup,

@@ -16,6 +16,7 @@
 #include "game/playfield/parking_spots_grid.h"
 #include "game/playfield/race_controller.h"
 #include "game/playfield/track_limit_indicator.h"
+#include "game/rewards/fan_pai_popup_controller.h"
 #include "game/ui/information_popup_controller.h"
 #include "game/ui/shop_popup_controller.h"
 #include "game/ui/tutorial_controller.h"
@@ -221,6 +222,18 @@ void Playfield::CloseAnnouncement() {
     loop.Seconds(0.3);  // it comes in
     Tap(*unlockPopup->closeButton.get());
     loop.Seconds(0.3);  // and goes
+}
+
+int Playfield::OpenCrate(const game::Car& crate, int card) {
+    game::FanPaiPopupController* flip = game::FanPaiPopupController::Instance;
+    if (!Tap(crate.gameObject()) || !flip || !flip->isOpen) return -1;
+    engine::GameObject* picked = flip->cardButtons[static_cast<std::size_t>(card)].get();
+    loop.Seconds(0.3);  // it comes in
+    Tap(*picked);
+    for (int frame = 0; frame < 5 * 60 && flip->isFanPaiing; ++frame) loop.Frames(1);
+    const int level = flip->NormalCarLevel;
+    Tap(*picked);
+    return flip->isOpen ? -1 : level;
 }
 
 std::string Playfield::Notice() const {

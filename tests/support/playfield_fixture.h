@@ -127,6 +127,9 @@ class Playfield {
     bool SendToTrack(const game::Car& car);
     // Closes the announcement of a new car level as the player does, if one shows.
     void CloseAnnouncement();
+    // Opens a crate as the player does: taps it, picks `card` of the card flip, lets both cards
+    // turn and takes the picked card's car. The level taken, or -1 when no card flip opened.
+    int OpenCrate(const game::Car& crate, int card = 0);
 
     // ---- the tutorial ----
     // The scene's tutorial on screen at `stage` with its own steps held still, as the actions it

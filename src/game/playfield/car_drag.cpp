@@ -65,7 +65,7 @@ void Car::OnPointerDown(const engine::PointerEvent& /*event*/) {
     if (FanPaiPopupController* cardFlip = FanPaiPopupController::Instance) {
         int best =
             gc ? ShopPopupController::HighestBuyableLevel(gc->GetHighestCarLevel(), gc->LevelCount()) : 0;
-        cardFlip->Show(best, open);
+        cardFlip->ShowFanPai(best, open);
     } else {
         // Without the card flip a crate simply opens as the car it holds.
         open(carLevel);

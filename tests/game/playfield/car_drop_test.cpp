@@ -360,6 +360,9 @@ TEST_F(CarDropTest, AGiftTappedWhileAPopupIsOpenStaysShut) {
 }
 
 TEST_F(CarDropTest, WithoutTheCardFlipATappedCrateOpensAsItsOwnLevel) {
+    field.world.Destroy(&game::FanPaiPopupController::Instance->gameObject());
+    field.loop.Frames(1);
+    ASSERT_EQ(game::FanPaiPopupController::Instance, nullptr);
     Car* crate = field.PlaceCar(0, 2);
     crate->EnableAsCrate();
     EXPECT_TRUE(crate->IsCrate());
@@ -374,14 +377,26 @@ TEST_F(CarDropTest, WithoutTheCardFlipATappedCrateOpensAsItsOwnLevel) {
     EXPECT_FALSE(crate->confettiParticles->IsAlive());
 }
 
-TEST_F(CarDropTest, TheCardFlipTurnsACrateIntoTheLevelItNames) {
-    field.world.CreateObject("CardFlip")->AddComponent<game::FanPaiPopupController>();
+TEST_F(CarDropTest, TheCardFlipTurnsACrateIntoTheLevelPickedAndOpensItOnlyThen) {
     field.gc->UnlockCar(6, false);  // the shop then sells up to level 2
     Car* crate = field.PlaceCar(0, 0);
     crate->EnableAsCrate();
     field.Settle();
     ASSERT_TRUE(field.Tap(crate->gameObject()));
-    EXPECT_EQ(crate->CarLevel(), 2);
+    game::FanPaiPopupController* flip = game::FanPaiPopupController::Instance;
+    ASSERT_TRUE(flip && flip->isOpen);
+    field.loop.Seconds(2);
+    EXPECT_TRUE(crate->IsWrapped()) << "it waits for the card flip";
+    EXPECT_FALSE(crate->pressedGiftBox);
+
+    engine::GameObject* card = flip->cardButtons[1].get();
+    ASSERT_TRUE(field.Tap(*card));
+    for (int frame = 0; frame < 300 && flip->isFanPaiing; ++frame) field.loop.Frames(1);
+    const int picked = flip->NormalCarLevel;
+    EXPECT_TRUE(picked == 2 || picked == 3) << picked;
+    ASSERT_TRUE(field.Tap(*card));
+    EXPECT_FALSE(flip->isOpen);
+    EXPECT_EQ(crate->CarLevel(), picked);
     field.loop.Seconds(1.2);
     EXPECT_FALSE(crate->IsWrapped());
 }

@@ -78,7 +78,7 @@ TEST_F(ChallengeReports, ThePlayAdvancesTheSlotsOfItsStats) {
     game::Car* crate = field.PlaceCar(3, 0);
     crate->EnableAsCrate();
     field.Settle();
-    ASSERT_TRUE(field.Tap(crate->gameObject()));
+    EXPECT_GE(field.OpenCrate(*crate), 0);
     EXPECT_EQ(Progress(StatOptions::CrateOpened), 1);
 }
 
