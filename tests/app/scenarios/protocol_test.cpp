@@ -25,7 +25,7 @@ TEST_F(Protocol, StateHasTheReadmesKeysInItsOrder) {
                   "freeCar",       "popups",       "track",        "spots",         "notices",
                   "save",          "challenges",   "tutorial",     "spinner",       "settings",
                   "notifications", "vibrations",   "rating",       "testPanel",     "shop",
-                  "areas",         "loading",      "earnings"}));
+                  "areas",         "loading",      "earnings",     "rewards",       "cardFlip"}));
     EXPECT_EQ(s["hypermode"].dump(), R"({"running":false,"left":0.0,"display":"","extension":false})");
     EXPECT_EQ(Keys(s["freeCar"]), (std::vector<std::string>{"available", "cooldown"}));
     EXPECT_EQ(Keys(s["balance"]), (std::vector<std::string>{"m", "e", "text"}));

@@ -25,4 +25,6 @@
     SECTION(CarPopups)                      \
     SECTION(Areas)                          \
     SECTION(Earnings)                       \
-    SECTION(LevelPopup)
+    SECTION(LevelPopup)                     \
+    SECTION(RandomRewards)                  \
+    SECTION(CardFlip)
