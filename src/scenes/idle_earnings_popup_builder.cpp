@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/areas/idle_earnings_popup_controller.h"
+#include "game/ui/localized_text.h"
 #include "scenes/builder_kit.h"
 #include "scenes/popup_frame.h"
 
@@ -44,11 +45,16 @@ void BuildIdleEarningsPopup(AreaSceneContext& context) {
     popup->bgAnim = frame.panel;
     engine::Transform* window = &frame.window->transform();
 
+    // The words and the picture are those of the time away until it opens for a chest.
+    if (frame.title) popup->title = frame.title->gameObject().GetComponent<game::LocalizedText>();
     GameObject* clock = MakeUi(world, "Clock", window, kLayout.clock);
-    AddImage(*clock, "icon_clock")->raycastTarget = false;
+    popup->icon = AddImage(*clock, "icon_clock");
+    popup->icon->raycastTarget = false;
+    popup->icon->preserveAspect = true;
     GameObject* subtitle = MakeUi(world, "Subtitle", window, kLayout.subtitle);
     AddLabel(*subtitle, "Your cars earned while you were away", kLayout.subtitleFont,
              TextAnchor::MiddleCenter, kSubtle);
+    popup->subtitle = subtitle->GetComponent<game::LocalizedText>();
 
     GameObject* row = MakeUi(world, "AmountRow", window, kLayout.amountRow);
     GameObject* coin = MakeUi(world, "Coin", &row->transform(), kLayout.coin);

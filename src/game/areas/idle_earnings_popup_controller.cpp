@@ -13,6 +13,7 @@
 #include "game/core/game_controller.h"
 #include "game/infra/analytics.h"
 #include "game/ui/information_popup_controller.h"
+#include "game/ui/localized_text.h"
 #include "game/ui/notification_manager.h"
 
 namespace game {
@@ -25,6 +26,14 @@ constexpr float kDoublerSoundGap = 0.1f;
 bool Vip() {
     return GameController::Instance && GameController::Instance->IsVip();
 }
+
+struct Look {
+    const char* title;
+    const char* subtitle;
+    const char* icon;
+};
+constexpr Look kIdleLook{"WELCOME BACK!", "Your cars earned while you were away", "icon_clock"};
+constexpr Look kChestLook{"TREASURE!", "Your chest was full of coins", "chest_2"};
 
 }  // namespace
 
@@ -43,6 +52,10 @@ void IdleEarningsPopupController::ShowEarningsPopup(Value amount, EarningType eT
     if (!presence_.Open()) return;
     world().Service<engine::Sound>().Play("sfx_open_gift");
     earningType = eType;
+    const Look& look = eType == EarningType::Chest ? kChestLook : kIdleLook;
+    if (title) title->SetTerm(look.title);
+    if (subtitle) subtitle->SetTerm(look.subtitle);
+    if (icon) icon->SetSprite(look.icon);
     if (rewardedVideoBtn) rewardedVideoBtn->SetActive(true);
     lastIdleEarnings = amount;
     watchAdCompleted = false;

@@ -19,6 +19,8 @@ class Text;
 
 namespace game {
 
+class LocalizedText;
+
 class IdleEarningsPopupController : public engine::SceneSingleton<IdleEarningsPopupController> {
   public:
     static constexpr const char* kOpenAnimation = "IdleEarnings";  // forward to open, backwards to close
@@ -33,6 +35,9 @@ class IdleEarningsPopupController : public engine::SceneSingleton<IdleEarningsPo
     std::string x2Sprite, x4Sprite;
     engine::Ref<engine::Image> multipleImage;
     engine::Ref<engine::GameObject> rewardedVideoBtn;
+    // Worded and pictured for the lump it shows as it opens: the time away, or a chest's coins.
+    engine::Ref<LocalizedText> title, subtitle;
+    engine::Ref<engine::Image> icon;
 
     // ---- state: the popup open now, or open last ----
     Value lastIdleEarnings;

@@ -11,6 +11,7 @@
 #include "game/areas/level_popup_controller.h"
 #include "game/core/game_controller.h"
 #include "game/persistence/game_data.h"
+#include "game/ui/localized_text.h"
 #include "game/ui/open_popups.h"
 #include "support/playfield_fixture.h"
 #include "support/recording_device.h"
@@ -122,6 +123,23 @@ TEST_F(Popups, TheEarningsPopupShowsTheAmountWithTheBadgeOfTheDoublersMultiple) 
         earnings.HideEarningsPopup();
         field.loop.Seconds(0.5);
         EXPECT_FALSE(earnings.IsShowing());
+    }
+}
+
+TEST_F(Popups, TheEarningsPopupIsWordedAndPicturedForTheTimeAwayOrForAChest) {
+    struct Kind {
+        EarningType type;
+        const char *title, *subtitle, *icon;
+    };
+    for (const Kind& kind :
+         {Kind{EarningType::Chest, "TREASURE!", "Your chest was full of coins", "chest_2"},
+          Kind{EarningType::Idle, "WELCOME BACK!", "Your cars earned while you were away", "icon_clock"}}) {
+        earnings.ShowEarningsPopup(Value(10), kind.type);
+        EXPECT_EQ(earnings.title->term(), kind.title);
+        EXPECT_EQ(earnings.subtitle->term(), kind.subtitle);
+        EXPECT_EQ(earnings.icon->sprite(), kind.icon);
+        earnings.HideEarningsPopup();
+        field.loop.Seconds(0.5);
     }
 }
 
