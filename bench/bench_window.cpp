@@ -1,7 +1,8 @@
-// The game in its real window with a full parking grid and nobody racing, left alone: the share of
-// one core it takes (process CPU time over wall time) while nothing on screen changes. Run it
-// under a display, e.g. xvfb-run -a -s "-screen 0 640x1000x24" build/release/bench/bench_window;
-// CARMERGE_IDLE_SECONDS sets how long it watches (20 s by default).
+// The game in its real window with a full parking grid: the share of one core it takes (process CPU
+// time over wall time), left alone with nobody racing while nothing on screen changes, and with
+// ten cars racing, when every frame is drawn. Run it under a display, e.g.
+// xvfb-run -a -s "-screen 0 640x1000x24" build/release/bench/bench_window;
+// CARMERGE_IDLE_SECONDS sets how long each watches (20 s by default). The log names the renderer.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -10,6 +11,7 @@
 
 #include "app/window/game_window.h"
 #include "busy_game.h"
+#include "engine/core/log.h"
 
 namespace {
 
@@ -22,8 +24,9 @@ double CpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-void BM_IdleWindowFullGrid(benchmark::State& state) {
-    bench::BusyGame game("carmerge-bench-window", 0);
+void WatchWindow(benchmark::State& state, int racers) {
+    bench::BusyGame game("carmerge-bench-window", racers);
+    engine::Log::SetStderrEnabled(true);  // which renderer draws
     app::WindowOptions options;
     app::GameWindow window(game.world, options);
     if (!window.ok()) {
@@ -48,6 +51,15 @@ void BM_IdleWindowFullGrid(benchmark::State& state) {
     state.counters["stepped"] = static_cast<double>(window.framesStepped() - stepped);
     state.counters["drawn"] = static_cast<double>(window.framesShown() - shown);
 }
+
+void BM_IdleWindowFullGrid(benchmark::State& state) {
+    WatchWindow(state, 0);
+}
 BENCHMARK(BM_IdleWindowFullGrid)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BM_BusyWindowFullGridTenRacers(benchmark::State& state) {
+    WatchWindow(state, 10);
+}
+BENCHMARK(BM_BusyWindowFullGridTenRacers)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
