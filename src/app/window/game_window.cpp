@@ -11,6 +11,7 @@
 #include "app/render/scene_renderer.h"
 #include "app/render/sdl_ptr.h"
 #include "app/render/sprite_textures.h"
+#include "app/window/window_renderer.h"
 #include "engine/core/log.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/pointer_input.h"
@@ -127,15 +128,13 @@ GameWindow::GameWindow(engine::World& world, const WindowOptions& options)
     SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
     SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
     if (options.preferences && options.preferences->GetInt(kWindowFullscreenKey) == 1) ToggleFullscreen();
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    WindowRenderer chosen = CreateWindowRenderer(window_);
+    renderer_ = chosen.renderer;
     if (!renderer_) {
-        error_ = std::string("cannot draw in the window: ") + SDL_GetError();
+        error_ = "cannot draw in the window: " + chosen.description;
         return;
     }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0)
-        engine::Log::Info(std::string("carmerge: drawing with SDL's ") + info.name + " renderer");
+    engine::Log::Info("carmerge: drawing with " + chosen.description);
     scene_ = std::make_unique<SceneRenderer>(renderer_);
     if (painting.valid()) scene_->textures().Adopt(names, painting.get());
     // Shown only now: making an OpenGL renderer may remake the window, which would otherwise

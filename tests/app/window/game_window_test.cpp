@@ -12,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "platform/demo_ad_network.h"
 #include "platform/preferences.h"
+#include "support/log_capture.h"
 #include "support/recorder.h"
 #include "support/temp_folder.h"
 
@@ -139,6 +140,16 @@ TEST_F(GameWindowTest, AnAdvertTakesEveryPressAndItsCloseControlEndsIt) {
     window->PostMouseButton(135, 240, true);
     ASSERT_TRUE(window->RunOnce());
     EXPECT_TRUE(pointer.held()) << "the game takes presses again";
+}
+
+TEST_F(GameWindowTest, AWindowWithoutOpenGlDrawsWithTheSoftwareRenderer) {
+    unsetenv("SDL_RENDER_DRIVER");  // the dummy video driver has no OpenGL to offer
+    testing_support::LogCapture log;
+    auto window = Open();
+    ASSERT_TRUE(window->ok());
+    EXPECT_TRUE(log.Mentions("carmerge: drawing with SDL's software renderer"));
+    ASSERT_TRUE(window->RunOnce());
+    EXPECT_EQ(window->framesShown(), 1);
 }
 
 TEST_F(GameWindowTest, ThePlayFieldFillsAPortraitWindowAndTheScreenHasItsSize) {
