@@ -26,11 +26,20 @@ SdlAudioBackend::SdlAudioBackend() {
         return;
     }
     Mix_AllocateChannels(24);
-    for (const std::string& name : SynthSoundNames()) {
-        SynthClip clip = SynthesizeSound(name);
-        clips_[name].assign(clip.samples.begin(), clip.samples.end());
-    }
+    synthesis_ = std::async(std::launch::async, [] {
+        Clips clips;
+        for (const std::string& name : SynthSoundNames()) {
+            SynthClip clip = SynthesizeSound(name);
+            clips[name].assign(clip.samples.begin(), clip.samples.end());
+        }
+        return clips;
+    });
     open_ = true;
+}
+
+const SdlAudioBackend::Clips& SdlAudioBackend::clips() {
+    if (synthesis_.valid()) clips_ = synthesis_.get();
+    return clips_;
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
@@ -45,8 +54,9 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const std::string& name, float semitones) {
     int step = static_cast<int>(std::lround(semitones * 100));
     auto key = std::make_pair(name, step);
     if (auto found = chunks_.find(key); found != chunks_.end()) return &found->second->chunk;
-    auto clip = clips_.find(name);
-    if (clip == clips_.end()) return nullptr;
+    const Clips& all = clips();
+    auto clip = all.find(name);
+    if (clip == all.end()) return nullptr;
     std::vector<std::int16_t> mono(clip->second.begin(), clip->second.end());
     mono = PitchShift(mono, static_cast<float>(step) / 100.0f);
     auto chunk = std::make_unique<Chunk>();

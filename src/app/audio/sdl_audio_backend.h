@@ -1,6 +1,8 @@
 #pragma once
 // Plays the synthesised sounds through SDL_mixer. Without an audio device the game runs silent and
-// says so once in the log.
+// says so once in the log. The sounds are made on a worker thread while the game starts; a sound
+// played before they are ready waits for them.
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,10 +27,13 @@ class SdlAudioBackend : public engine::AudioBackend {
 
   private:
     struct Chunk;
+    using Clips = std::map<std::string, std::vector<short>>;
     Mix_Chunk* ChunkFor(const std::string& name, float semitones);
+    const Clips& clips();
 
     bool open_ = false;
-    std::map<std::string, std::vector<short>> clips_;
+    std::future<Clips> synthesis_;
+    Clips clips_;
     // One chunk per sound and pitch step actually played; pitch is quantised to a hundredth of a
     // semitone so the cache stays small.
     std::map<std::pair<std::string, int>, std::unique_ptr<Chunk>> chunks_;
