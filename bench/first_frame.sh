@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# first_frame.sh [CARMERGE [RUNS]]: how long the game takes from the start of its process to the
-# first frame shown in its window, under Xvfb, on a fresh game; the first run may fill the cache of
-# painted art, later runs take it from there. Any build works (it watches SDL_RenderPresent
-# through a small preloaded library), so it can compare builds.
+# first_frame.sh [CARMERGE [RUNS [CARMERGE...]]]: how long the game takes from the start of its
+# process to the first frame shown in its window, under Xvfb, on a fresh game, and the median of
+# the runs. Any build works (it watches SDL_RenderPresent through a small preloaded library), so it
+# can compare builds: given several, it takes turns between them, so that a busy machine weighs on
+# each alike. Each build starts once unmeasured first, which fills the cache of painted art.
+# CPUS=0,1 runs the game and its X server on those processors only (taskset), as on a 2-core machine.
 set -euo pipefail
-bin=$(realpath "${1:-build/release/carmerge}")
+bins=("$(realpath "${1:-build/release/carmerge}")")
 runs=${2:-5}
+for extra in "${@:3}"; do bins+=("$(realpath "$extra")"); done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cat > "$work/shim.c" <<'C'
@@ -30,7 +33,24 @@ void SDL_RenderPresent(void* renderer) {
 C
 cc -shared -fPIC -O2 -o "$work/shim.so" "$work/shim.c" -ldl
 export XDG_CACHE_HOME="$work/cache" SDL_AUDIODRIVER=dummy
+pin=()
+[[ -n "${CPUS:-}" ]] && pin=(taskset -c "$CPUS")
+# One start of build $1 with data folder $2: its "first frame N ms" line, or nothing.
+start() {
+  "${pin[@]}" xvfb-run -a -s "-screen 0 640x1000x24" bash -c \
+    "LD_PRELOAD='$work/shim.so' timeout 5 '$1' --data-dir '$2' 2>&1 | grep -m1 '^first frame'" || true
+}
+for b in "${!bins[@]}"; do start "${bins[$b]}" "$work/warm$b" >/dev/null; done
 for i in $(seq "$runs"); do
-  xvfb-run -a -s "-screen 0 640x1000x24" bash -c \
-    "LD_PRELOAD='$work/shim.so' timeout 5 '$bin' --data-dir '$work/data$i' 2>&1 | grep -m1 'first frame'" || true
+  for b in "${!bins[@]}"; do
+    line=$(start "${bins[$b]}" "$work/data$b-$i")
+    echo "$line"
+    [[ ${#bins[@]} -gt 1 ]] && echo "  (${bins[$b]})"
+    echo "${line//[!0-9.]/}" >> "$work/times$b"
+  done
+done
+echo "load: $(uptime | sed 's/.*load average/load average/')"
+for b in "${!bins[@]}"; do
+  median=$(sort -n "$work/times$b" | grep . | awk '{v[NR]=$1} END {print NR ? (NR % 2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2) : "none"}')
+  echo "median ${median} ms of ${runs} runs: ${bins[$b]}"
 done
