@@ -69,14 +69,19 @@ void SpriteTextures::PaintAll() {
     Adopt(missing, art::PaintSprites(missing, cache_));
 }
 
-void SpriteTextures::Adopt(const std::vector<std::string>& names, const std::vector<art::Image>& images) {
+void SpriteTextures::Adopt(const std::vector<std::string>& names, std::vector<art::Image> images) {
     for (size_t i = 0; i < names.size() && i < images.size(); ++i)
-        if (!Has(names[i])) pictures_[names[i]] = Upload(images[i]);
+        if (!Has(names[i])) waiting_.emplace(names[i], std::move(images[i]));
 }
 
 const Picture& SpriteTextures::Get(const std::string& name) {
     auto found = pictures_.find(name);
     if (found != pictures_.end()) return found->second;
+    if (auto at = waiting_.find(name); at != waiting_.end()) {
+        Picture picture = Upload(at->second);
+        waiting_.erase(at);
+        return pictures_[name] = picture;
+    }
     // PaintSprite warns about an unknown name; the placeholder is kept under it so that is once.
     Picture picture = art::FindSprite(name) ? Upload(art::PaintSpriteCached(name, cache_)) : Picture{};
     if (!picture.texture) {
@@ -88,6 +93,7 @@ const Picture& SpriteTextures::Get(const std::string& name) {
 }
 
 void SpriteTextures::Put(const std::string& name, const art::Image& image) {
+    waiting_.erase(name);
     auto found = pictures_.find(name);
     if (found != pictures_.end()) {
         SDL_Texture* old = found->second.texture;

@@ -2,7 +2,9 @@
 // The painted pictures as textures of one SDL renderer, by sprite name. Pictures come from the
 // art catalogue (all at start-up with PaintAll, or each on first use), taken from the cache of
 // painted pictures or painted and kept there; a name the catalogue does not know shows the
-// placeholder, and pictures made at run time (the track) are added under their own names.
+// placeholder, and pictures made at run time (the track) are added under their own names. A
+// picture at hand becomes a texture when it is first drawn, so the first frame waits only for the
+// pictures it shows.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -34,13 +36,13 @@ class SpriteTextures {
     // Paints every catalogue picture that has no texture yet (several at once).
     void PaintAll();
     // Takes pictures painted elsewhere (`images[i]` is the picture of `names[i]`).
-    void Adopt(const std::vector<std::string>& names, const std::vector<art::Image>& images);
+    void Adopt(const std::vector<std::string>& names, std::vector<art::Image> images);
     const art::ArtCache& cache() const { return cache_; }
     // The picture of a name, painted now if need be; never null.
     const Picture& Get(const std::string& name);
     // Adds or replaces a picture under a name. An empty image removes it.
     void Put(const std::string& name, const art::Image& image);
-    bool Has(const std::string& name) const { return pictures_.count(name) > 0; }
+    bool Has(const std::string& name) const { return pictures_.count(name) > 0 || waiting_.count(name) > 0; }
 
     // A white square for plain quads, and a soft white disc for particles without a picture.
     const Picture& White() const { return white_; }
@@ -52,6 +54,7 @@ class SpriteTextures {
     SDL_Renderer* renderer_;
     art::ArtCache cache_{art::ArtCache::DefaultRoot()};
     std::unordered_map<std::string, Picture> pictures_;
+    std::unordered_map<std::string, art::Image> waiting_;  // at hand, not yet drawn
     std::vector<SDL_Texture*> owned_;
     Picture placeholder_, white_, dot_;
 };

@@ -115,6 +115,20 @@ TEST_F(SceneRendererTest, TheNinePiecesOfASlicedPictureMeetWithoutAGap) {
             ASSERT_TRUE(Near(AtWorld(x, y), kWhite)) << "a gap at " << x << ", " << y;
 }
 
+TEST_F(SceneRendererTest, AdoptedPicturesShowWhenFirstDrawnAndAPutOneReplacesThem) {
+    std::vector<app::art::Image> adopted;
+    adopted.push_back(Solid(8, 8, kRed));
+    adopted.push_back(Solid(8, 8, kRed));
+    renderer.scene().textures().Adopt({"first", "second"}, std::move(adopted));
+    EXPECT_TRUE(renderer.scene().textures().Has("second"));
+    Put("second", Solid(8, 8, kBlue));  // before it was ever drawn
+    Sprite("first", {-1, 0}, {1, 1});
+    Sprite("second", {1, 0}, {1, 1});
+    Draw();
+    EXPECT_TRUE(Near(AtWorld(-1, 0), kRed)) << Describe(AtWorld(-1, 0));
+    EXPECT_TRUE(Near(AtWorld(1, 0), kBlue)) << Describe(AtWorld(1, 0));
+}
+
 TEST_F(SceneRendererTest, AnUnknownPictureShowsThePlaceholder) {
     Sprite("no_such_picture", {0, 0}, {2, 2});
     Draw();
