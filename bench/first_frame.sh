@@ -3,7 +3,8 @@
 # process to the first frame shown in its window, under Xvfb, on a fresh game, and the median of
 # the runs. Any build works (it watches SDL_RenderPresent through a small preloaded library), so it
 # can compare builds: given several, it takes turns between them, so that a busy machine weighs on
-# each alike. Each build starts once unmeasured first, which fills the cache of painted art.
+# each alike. Each build starts once unmeasured first, which fills its own cache of painted art
+# (builds of different art would otherwise clear each other's).
 # CPUS=0,1 runs the game and its X server on those processors only (taskset), as on a 2-core machine.
 set -euo pipefail
 bins=("$(realpath "${1:-build/release/carmerge}")")
@@ -32,18 +33,18 @@ void SDL_RenderPresent(void* renderer) {
 }
 C
 cc -shared -fPIC -O2 -o "$work/shim.so" "$work/shim.c" -ldl
-export XDG_CACHE_HOME="$work/cache" SDL_AUDIODRIVER=dummy
+export SDL_AUDIODRIVER=dummy
 pin=()
 [[ -n "${CPUS:-}" ]] && pin=(taskset -c "$CPUS")
-# One start of build $1 with data folder $2: its "first frame N ms" line, or nothing.
+# One start of build number $1 with data folder $2: its "first frame N ms" line, or nothing.
 start() {
-  "${pin[@]}" xvfb-run -a -s "-screen 0 640x1000x24" bash -c \
-    "LD_PRELOAD='$work/shim.so' timeout 5 '$1' --data-dir '$2' 2>&1 | grep -m1 '^first frame'" || true
+  XDG_CACHE_HOME="$work/cache$1" "${pin[@]}" xvfb-run -a -s "-screen 0 640x1000x24" bash -c \
+    "LD_PRELOAD='$work/shim.so' timeout 5 '${bins[$1]}' --data-dir '$2' 2>&1 | grep -m1 '^first frame'" || true
 }
-for b in "${!bins[@]}"; do start "${bins[$b]}" "$work/warm$b" >/dev/null; done
+for b in "${!bins[@]}"; do start "$b" "$work/warm$b" >/dev/null; done
 for i in $(seq "$runs"); do
   for b in "${!bins[@]}"; do
-    line=$(start "${bins[$b]}" "$work/data$b-$i")
+    line=$(start "$b" "$work/data$b-$i")
     echo "$line"
     [[ ${#bins[@]} -gt 1 ]] && echo "  (${bins[$b]})"
     echo "${line//[!0-9.]/}" >> "$work/times$b"
