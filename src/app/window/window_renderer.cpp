@@ -86,6 +86,7 @@ WindowRenderer CreateWindowRenderer(SDL_Window* window) {
         }
         if (!renderer) renderer = SoftwareRenderer(window);
     }
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);  // whatever SDL can give
     if (!renderer) return {nullptr, SDL_GetError()};
     std::string description = "SDL's " + NameOf(renderer) + " renderer";
     if (!reason.empty()) description += " (" + reason + ")";
