@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "app/render/font_files.h"
 #include "app/render/sdl_ptr.h"
@@ -84,12 +85,18 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
             return;
         }
     }
-    if (std::filesystem::path path = FindFontFile(kFallbackFontFile);
-        path.empty() || !ReadFile(path, fallbackBytes_)) {
-        fallbackBytes_.clear();
-        engine::Log::Warning(MissingFallbackFontMessage());
-    }
     ok_ = true;
+}
+
+const std::vector<unsigned char>& TextRenderer::FallbackBytes() {
+    if (!std::exchange(fallbackRead_, true)) {
+        if (std::filesystem::path path = FindFontFile(kFallbackFontFile);
+            path.empty() || !ReadFile(path, fallbackBytes_)) {
+            fallbackBytes_.clear();
+            engine::Log::Warning(MissingFallbackFontMessage());
+        }
+    }
+    return fallbackBytes_;
 }
 
 TextRenderer::~TextRenderer() {
@@ -99,7 +106,7 @@ TextRenderer::~TextRenderer() {
 }
 
 TTF_Font* TextRenderer::Font(int pixelSize, engine::FontStyle style, bool fallback) {
-    if (!ok_ || (fallback && fallbackBytes_.empty())) return nullptr;
+    if (!ok_ || (fallback && FallbackBytes().empty())) return nullptr;
     pixelSize = std::clamp(pixelSize, kMinFontPixels, kMaxFontPixels);
     long long key = (pixelSize * 4LL + static_cast<int>(style)) * 2 + (fallback ? 1 : 0);
     auto found = fonts_.find(key);

@@ -3,7 +3,7 @@
 // crisp in a window of any size. A set text is kept (by text, style, size and rectangle) while it
 // is drawn and dropped some frames after it stops being drawn; its colour is applied when drawn.
 // A glyph the main font lacks (a Chinese or Japanese character) is taken from the fallback font,
-// on the same baseline.
+// on the same baseline; that font's large file is read when a text first needs it.
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -59,7 +59,7 @@ class TextRenderer : public TextMeasure {
     std::vector<Run> Runs(std::string_view utf8, int pixelSize, engine::FontStyle style);
     // The code points of the text that neither font can draw.
     std::vector<std::uint32_t> MissingGlyphs(std::string_view utf8, engine::FontStyle style);
-    bool hasFallback() const { return !fallbackBytes_.empty(); }
+    bool hasFallback() { return !FallbackBytes().empty(); }
 
   private:
     struct Entry {
@@ -69,6 +69,7 @@ class TextRenderer : public TextMeasure {
     };
     // Opens what it has not yet; what it hands out stays open until the next TrimFonts.
     TTF_Font* Font(int pixelSize, engine::FontStyle style, bool fallback = false);
+    const std::vector<unsigned char>& FallbackBytes();
     void TrimFonts();
     SDL_Texture* Compose(const TextBlock& block, engine::FontStyle style);
     void Evict(const std::string& key);
@@ -77,6 +78,7 @@ class TextRenderer : public TextMeasure {
     bool ok_ = false;
     std::string error_;
     std::vector<unsigned char> regularBytes_, boldBytes_, fallbackBytes_;
+    bool fallbackRead_ = false;
     std::unordered_map<long long, TTF_Font*> fonts_;
     std::unordered_map<std::string, Entry> cache_;
     std::list<std::string> order_;  // least recently used first
