@@ -6,6 +6,7 @@
 # each alike. Each build starts once unmeasured first, which fills its own cache of painted art
 # (builds of different art would otherwise clear each other's).
 # CPUS=0,1 runs the game and its X server on those processors only (taskset), as on a 2-core machine.
+# COLD=1 measures every start with an empty cache of painted art, as on the first start after an update.
 set -euo pipefail
 bins=("$(realpath "${1:-build/release/carmerge}")")
 runs=${2:-5}
@@ -36,15 +37,17 @@ cc -shared -fPIC -O2 -o "$work/shim.so" "$work/shim.c" -ldl
 export SDL_AUDIODRIVER=dummy
 pin=()
 [[ -n "${CPUS:-}" ]] && pin=(taskset -c "$CPUS")
-# One start of build number $1 with data folder $2: its "first frame N ms" line, or nothing.
+# One start of build number $1 with data folder $2 and art cache $3: its "first frame N ms" line.
 start() {
-  XDG_CACHE_HOME="$work/cache$1" "${pin[@]}" xvfb-run -a -s "-screen 0 640x1000x24" bash -c \
+  XDG_CACHE_HOME="$3" "${pin[@]}" xvfb-run -a -s "-screen 0 640x1000x24" bash -c \
     "LD_PRELOAD='$work/shim.so' timeout 5 '${bins[$1]}' --data-dir '$2' 2>&1 | grep -m1 '^first frame'" || true
 }
-for b in "${!bins[@]}"; do start "$b" "$work/warm$b" >/dev/null; done
+for b in "${!bins[@]}"; do start "$b" "$work/warm$b" "$work/cache$b" >/dev/null; done
 for i in $(seq "$runs"); do
   for b in "${!bins[@]}"; do
-    line=$(start "$b" "$work/data$b-$i")
+    cache="$work/cache$b"
+    [[ -n "${COLD:-}" ]] && cache="$work/cold$b-$i"
+    line=$(start "$b" "$work/data$b-$i" "$cache")
     echo "$line"
     [[ ${#bins[@]} -gt 1 ]] && echo "  (${bins[$b]})"
     echo "${line//[!0-9.]/}" >> "$work/times$b"
@@ -53,5 +56,5 @@ done
 echo "load: $(uptime | sed 's/.*load average/load average/')"
 for b in "${!bins[@]}"; do
   median=$(sort -n "$work/times$b" | grep . | awk '{v[NR]=$1} END {print NR ? (NR % 2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2) : "none"}')
-  echo "median ${median} ms of ${runs} runs: ${bins[$b]}"
+  echo "median ${median} ms of ${runs} runs${COLD:+ (art cache empty)}: ${bins[$b]}"
 done

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "app/art/row_bands.h"
+
 namespace app::art {
 namespace {
 
@@ -90,38 +92,43 @@ NearestField NearestToLine(const Polyline& line, bool closed, float reach, int c
     }
     const size_t n = line.size();
     const size_t segments = n == 1 ? 1 : (closed ? n : n - 1);
-    for (size_t s = 0; s < segments; ++s) {
-        Point a = line[s], c = line[(s + 1) % n];
-        Region r = RegionAround(a, c, reach + 1, field.region);
-        if (r.empty()) continue;
-        Point d = c - a;
-        float len2 = Point::Dot(d, d);
-        float inv = len2 > 1e-12f ? 1 / len2 : 0;
-        const float grow = reach + 1;
-        for (int y = r.y0; y < r.y1; ++y) {
-            float py = static_cast<float>(y) + 0.5f;
-            // Only the slice of this row within `grow` of the segment can change (a capsule is convex).
-            float lo, hi;
-            if (!CapsuleRowSpan(a, c, grow, py, lo, hi)) continue;
-            int x0 = std::max(r.x0, static_cast<int>(std::floor(lo - 0.5f)));
-            int x1 = std::min(r.x1, static_cast<int>(std::ceil(hi - 0.5f)) + 1);
-            size_t rowBase = static_cast<size_t>(y - field.region.y0) * field.region.width();
-            for (int x = x0; x < x1; ++x) {
-                float px = static_cast<float>(x) + 0.5f;
-                float t = std::clamp(((px - a.x) * d.x + (py - a.y) * d.y) * inv, 0.0f, 1.0f);
-                float ex = px - (a.x + d.x * t), ey = py - (a.y + d.y * t);
-                float dist2 = ex * ex + ey * ey;
-                size_t i = rowBase + static_cast<size_t>(x - field.region.x0);
-                if (dist2 < field.distance2[i]) {
-                    field.distance2[i] = dist2;
-                    if (keepSegments) {
-                        field.segment[i] = static_cast<int>(s);
-                        field.t[i] = t;
+    // Each band of rows takes the segments in the same order, so ties go the same way.
+    InRowBands(field.region.y0, field.region.y1, RowBandWorkers(count), [&](int fromY, int toY) {
+        for (size_t s = 0; s < segments; ++s) {
+            Point a = line[s], c = line[(s + 1) % n];
+            Region r = RegionAround(a, c, reach + 1, field.region);
+            r.y0 = std::max(r.y0, fromY);
+            r.y1 = std::min(r.y1, toY);
+            if (r.empty()) continue;
+            Point d = c - a;
+            float len2 = Point::Dot(d, d);
+            float inv = len2 > 1e-12f ? 1 / len2 : 0;
+            const float grow = reach + 1;
+            for (int y = r.y0; y < r.y1; ++y) {
+                float py = static_cast<float>(y) + 0.5f;
+                // Only the slice of this row within `grow` of the segment can change (a capsule is convex).
+                float lo, hi;
+                if (!CapsuleRowSpan(a, c, grow, py, lo, hi)) continue;
+                int x0 = std::max(r.x0, static_cast<int>(std::floor(lo - 0.5f)));
+                int x1 = std::min(r.x1, static_cast<int>(std::ceil(hi - 0.5f)) + 1);
+                size_t rowBase = static_cast<size_t>(y - field.region.y0) * field.region.width();
+                for (int x = x0; x < x1; ++x) {
+                    float px = static_cast<float>(x) + 0.5f;
+                    float t = std::clamp(((px - a.x) * d.x + (py - a.y) * d.y) * inv, 0.0f, 1.0f);
+                    float ex = px - (a.x + d.x * t), ey = py - (a.y + d.y * t);
+                    float dist2 = ex * ex + ey * ey;
+                    size_t i = rowBase + static_cast<size_t>(x - field.region.x0);
+                    if (dist2 < field.distance2[i]) {
+                        field.distance2[i] = dist2;
+                        if (keepSegments) {
+                            field.segment[i] = static_cast<int>(s);
+                            field.t[i] = t;
+                        }
                     }
                 }
             }
         }
-    }
+    });
     return field;
 }
 
@@ -227,24 +234,27 @@ void Painter::ShadeAlong(const Polyline& line, bool closed, float reach,
     std::vector<float> startOf(n + 1, 0);
     for (size_t s = 0; s < n; ++s) startOf[s + 1] = startOf[s] + (line[(s + 1) % n] - line[s]).Length();
     const float reach2 = reach * reach;
-    for (int y = field.region.y0; y < field.region.y1; ++y) {
-        for (int x = field.region.x0; x < field.region.x1; ++x) {
-            size_t i =
-                static_cast<size_t>(y - field.region.y0) * field.region.width() + (x - field.region.x0);
-            int s = field.segment[i];
-            if (s < 0 || field.distance2[i] > reach2) continue;
-            Point a = line[s], b = line[(s + 1) % n];
-            float segLength = startOf[s + 1] - startOf[s];
-            float along = startOf[s] + field.t[i] * segLength;
-            Point d = b - a;
-            float side =
-                d.x * (static_cast<float>(y) + 0.5f - a.y) - d.y * (static_cast<float>(x) + 0.5f - a.x);
-            float across = std::sqrt(field.distance2[i]) * (side < 0 ? -1.0f : 1.0f);
-            Color c = shade(along, across);
-            if (c.a <= 0) continue;
-            Blend(x, y, Premultiply(Color{c.r, c.g, c.b, 1}), engine::Clamp01(c.a));
+    const size_t count = field.distance2.size();
+    InRowBands(field.region.y0, field.region.y1, RowBandWorkers(count), [&](int fromY, int toY) {
+        for (int y = fromY; y < toY; ++y) {
+            for (int x = field.region.x0; x < field.region.x1; ++x) {
+                size_t i =
+                    static_cast<size_t>(y - field.region.y0) * field.region.width() + (x - field.region.x0);
+                int s = field.segment[i];
+                if (s < 0 || field.distance2[i] > reach2) continue;
+                Point a = line[s], b = line[(s + 1) % n];
+                float segLength = startOf[s + 1] - startOf[s];
+                float along = startOf[s] + field.t[i] * segLength;
+                Point d = b - a;
+                float side =
+                    d.x * (static_cast<float>(y) + 0.5f - a.y) - d.y * (static_cast<float>(x) + 0.5f - a.x);
+                float across = std::sqrt(field.distance2[i]) * (side < 0 ? -1.0f : 1.0f);
+                Color c = shade(along, across);
+                if (c.a <= 0) continue;
+                Blend(x, y, Premultiply(Color{c.r, c.g, c.b, 1}), engine::Clamp01(c.a));
+            }
         }
-    }
+    });
 }
 
 void Painter::SoftFill(const Path& path, float softness, const Paint& paint, float opacity) {

@@ -33,6 +33,7 @@ class Painter {
     // point of the line: `along` is the distance from the line's start to that point, `across` the
     // signed distance from the line (negative on the left when walking along it). The colour's
     // alpha is the pixel's opacity, so `shade` draws its own soft edges (see `EdgeCoverage`).
+    // On a large picture `shade` is called from several threads at once, so it must only read.
     void ShadeAlong(const Polyline& line, bool closed, float reach,
                     const std::function<Color(float along, float across)>& shade);
     // A fill whose edge fades over about `softness` pixels: glows, smoke, soft highlights.
