@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/art/image.h"
 #include "app/art/sprite_catalogue.h"
+#include "app/art/sprite_painting.h"
 #include "app/render/sdl_ptr.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite_catalog.h"
@@ -62,7 +64,15 @@ Picture SpriteTextures::Upload(const art::Image& image) {
     return picture;
 }
 
+bool SpriteTextures::Has(const std::string& name) const {
+    return pictures_.count(name) > 0 || waiting_.count(name) > 0 || (painting_ && painting_->Has(name));
+}
+
 void SpriteTextures::PaintAll() {
+    if (painting_) {  // what the background has finished is kept; the rest is painted at once
+        for (auto& [name, image] : painting_->TakeFinished()) waiting_.emplace(name, std::move(image));
+        painting_.reset();
+    }
     std::vector<std::string> missing;
     for (const art::SpriteInfo& info : art::SpriteCatalogue())
         if (!Has(info.name)) missing.push_back(info.name);
@@ -74,6 +84,10 @@ void SpriteTextures::Adopt(const std::vector<std::string>& names, std::vector<ar
         if (!Has(names[i])) waiting_.emplace(names[i], std::move(images[i]));
 }
 
+void SpriteTextures::Adopt(std::unique_ptr<art::SpritePainting> painting) {
+    painting_ = std::move(painting);
+}
+
 const Picture& SpriteTextures::Get(const std::string& name) {
     auto found = pictures_.find(name);
     if (found != pictures_.end()) return found->second;
@@ -81,6 +95,10 @@ const Picture& SpriteTextures::Get(const std::string& name) {
         Picture picture = Upload(at->second);
         waiting_.erase(at);
         return pictures_[name] = picture;
+    }
+    if (std::optional<art::Image> image = painting_ ? painting_->Take(name) : std::nullopt) {
+        Picture picture = Upload(*image);
+        if (picture.texture) return pictures_[name] = picture;
     }
     // PaintSprite warns about an unknown name; the placeholder is kept under it so that is once.
     Picture picture = art::FindSprite(name) ? Upload(art::PaintSpriteCached(name, cache_)) : Picture{};
@@ -94,6 +112,7 @@ const Picture& SpriteTextures::Get(const std::string& name) {
 
 void SpriteTextures::Put(const std::string& name, const art::Image& image) {
     waiting_.erase(name);
+    if (painting_) painting_->Take(name);  // replaced before it was ever drawn
     auto found = pictures_.find(name);
     if (found != pictures_.end()) {
         SDL_Texture* old = found->second.texture;

@@ -3,8 +3,8 @@
 // art catalogue (all at start-up with PaintAll, or each on first use), taken from the cache of
 // painted pictures or painted and kept there; a name the catalogue does not know shows the
 // placeholder, and pictures made at run time (the track) are added under their own names. A
-// picture at hand becomes a texture when it is first drawn, so the first frame waits only for the
-// pictures it shows.
+// picture at hand, or still being painted in the background, becomes a texture when it is first
+// drawn, so the first frame waits only for the pictures it shows.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -17,6 +17,9 @@ struct SDL_Texture;
 
 namespace engine {
 class World;
+}
+namespace app::art {
+class SpritePainting;
 }
 
 namespace app {
@@ -37,12 +40,14 @@ class SpriteTextures {
     void PaintAll();
     // Takes pictures painted elsewhere (`images[i]` is the picture of `names[i]`).
     void Adopt(const std::vector<std::string>& names, std::vector<art::Image> images);
+    // Takes pictures still being painted in the background, each from there when first drawn.
+    void Adopt(std::unique_ptr<art::SpritePainting> painting);
     const art::ArtCache& cache() const { return cache_; }
     // The picture of a name, painted now if need be; never null.
     const Picture& Get(const std::string& name);
     // Adds or replaces a picture under a name. An empty image removes it.
     void Put(const std::string& name, const art::Image& image);
-    bool Has(const std::string& name) const { return pictures_.count(name) > 0 || waiting_.count(name) > 0; }
+    bool Has(const std::string& name) const;
 
     // A white square for plain quads, and a soft white disc for particles without a picture.
     const Picture& White() const { return white_; }
@@ -55,6 +60,7 @@ class SpriteTextures {
     art::ArtCache cache_{art::ArtCache::DefaultRoot()};
     std::unordered_map<std::string, Picture> pictures_;
     std::unordered_map<std::string, art::Image> waiting_;  // at hand, not yet drawn
+    std::unique_ptr<art::SpritePainting> painting_;        // still being painted, not yet drawn
     std::vector<SDL_Texture*> owned_;
     Picture placeholder_, white_, dot_;
 };

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "app/art/art_cache.h"
 #include "app/art/sprite_catalogue.h"
+#include "app/art/sprite_painting.h"
 #include "app/render/scene_renderer.h"
 #include "app/render/sdl_ptr.h"
 #include "app/render/sprite_textures.h"
@@ -100,15 +101,11 @@ bool OnSomeDisplay(int x, int y, int width, int height) {
 GameWindow::GameWindow(engine::World& world, const WindowOptions& options)
     : world_(world), options_(options), lifecycle_(world), adverts_(options.adverts) {
     // The art is taken from the cache (or painted) on worker threads while SDL opens the window and
-    // its renderer, which take most of the start-up.
-    std::vector<std::string> names;
-    std::future<std::vector<art::Image>> painting;
-    if (options.paintAllSprites) {
-        names = art::SpriteNames();
-        painting = std::async(std::launch::async, [names] {
-            return art::PaintSprites(names, art::ArtCache(art::ArtCache::DefaultRoot()));
-        });
-    }
+    // its renderer, and on while the first frames are drawn; a frame waits only for what it shows.
+    std::unique_ptr<art::SpritePainting> painting;
+    if (options.paintAllSprites)
+        painting = std::make_unique<art::SpritePainting>(art::SpriteNames(),
+                                                         art::ArtCache(art::ArtCache::DefaultRoot()));
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error_ = std::string("cannot open a window: ") + SDL_GetError();
@@ -136,7 +133,7 @@ GameWindow::GameWindow(engine::World& world, const WindowOptions& options)
     }
     engine::Log::Info("carmerge: drawing with " + chosen.description);
     scene_ = std::make_unique<SceneRenderer>(renderer_);
-    if (painting.valid()) scene_->textures().Adopt(names, painting.get());
+    if (painting) scene_->textures().Adopt(std::move(painting));
     // Shown only now: making an OpenGL renderer may remake the window, which would otherwise
     // flicker it hidden and shown again and send the game to the background and back.
     SDL_ShowWindow(window_);

@@ -31,9 +31,9 @@ class SceneRenderer;
 
 struct WindowOptions {
     std::string title = "carmerge";
-    int width = 540, height = 960;                 // before the remembered size, and fitted to the display
-    bool capFrameRate = true;                      // off only for tests that run the loop flat out
-    bool paintAllSprites = true;                   // paint the whole catalogue before the first frame
+    int width = 540, height = 960;  // before the remembered size, and fitted to the display
+    bool capFrameRate = true;       // off only for tests that run the loop flat out
+    bool paintAllSprites = true;    // paint the whole catalogue from the start, in the background
     platform::Preferences* preferences = nullptr;  // where the window's place is kept; null: nowhere
     platform::DemoAdNetwork* adverts = nullptr;    // whose adverts cover the game while they show
     // When the game started, for the log line that says how long the first frame took.
