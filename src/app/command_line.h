@@ -7,7 +7,17 @@
 
 namespace app {
 
-enum class Mode { Play, Headless, Screenshot, Help };
+enum class Mode { Play, Headless, Screenshot, Simulate, Help };
+
+// `carmerge simulate`: the bot's game, how long, which seeds, and where the results go.
+struct SimulateOptions {
+    double hours = 0;  // of the player's time, played plus away
+    std::vector<std::uint64_t> seeds{1};
+    bool seedList = false;  // --seeds: each output file takes ".seedN" before its extension
+    std::string strategy = "greedy";
+    std::string csvFile, plotFile, scriptOutFile, jsonFile;  // empty: not written
+    int progressFd = -1;  // one of the --seeds runs: tells its parent how far it is here
+};
 
 struct Options {
     Mode mode = Mode::Play;
@@ -25,6 +35,7 @@ struct Options {
     std::vector<std::string> cohorts;
     bool testPanel = false;  // the tuning panel in every scene (test mode)
     bool unlockAll = false;  // every car and ten best cars' worth, once per scene name
+    SimulateOptions simulate;
 };
 
 struct ParseResult {

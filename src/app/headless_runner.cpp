@@ -3,7 +3,6 @@
 #include <istream>
 
 #include "app/automation/protocol_run.h"
-#include "engine/render/drawing.h"
 
 namespace app {
 
@@ -12,8 +11,7 @@ int RunHeadless(const Options& options, std::istream& in, std::ostream& out, std
     if (!run) return 1;
     std::istream* script = run->script();
     // A script that takes no picture needs no particles or trails.
-    if (script && !ScriptTakesScreenshots(*script))
-        run->runtime().world().Service<engine::Drawing>().SetEnabled(false);
+    if (script && !ScriptTakesScreenshots(*script)) run->DrawNothing();
     return run->session().Run(script ? *script : in, out, options.strict);
 }
 

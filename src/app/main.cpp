@@ -6,7 +6,9 @@
 #include "app/command_line.h"
 #include "app/headless_runner.h"
 #include "app/render/screenshot_runner.h"
+#include "app/simulator/simulate_runner.h"
 #include "app/window/window_runner.h"
+#include "engine/core/log.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -26,6 +28,10 @@ int main(int argc, char** argv) {
             return app::RunWindow(options, std::cerr);
         case app::Mode::Screenshot:
             return app::RunScreenshot(options, std::cout, std::cerr);
+        case app::Mode::Simulate:
+            // Hours of play log a great deal; the summary is what the designer reads.
+            engine::Log::SetStderrLevel(engine::LogLevel::Error);
+            return app::RunSimulate(options, std::cout, std::cerr);
     }
     return 0;
 }

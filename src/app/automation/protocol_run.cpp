@@ -1,9 +1,11 @@
 #include "app/automation/protocol_run.h"
 
+#include <chrono>
 #include <ostream>
 
 #include "app/automation/area_command.h"
 #include "app/automation/tester_commands.h"
+#include "engine/render/drawing.h"
 
 namespace app {
 
@@ -12,6 +14,11 @@ std::unique_ptr<ProtocolRun> ProtocolRun::Open(const Options& options, std::ostr
     std::unique_ptr<ProtocolRun> run(new ProtocolRun());
     run->options_ = options;
     run->setup_ = setup;
+    if (!setup.clock) {
+        run->playedClock_ = std::make_unique<PlayedTimeClock>(
+            platform::DateTime::FromSystemClock(std::chrono::system_clock::now()));
+        run->setup_.clock = run->playedClock_.get();
+    }
     if (!options.scriptFile.empty()) {
         run->script_.open(options.scriptFile);
         if (!run->script_) {
@@ -34,6 +41,8 @@ bool ProtocolRun::Launch(std::string& error, std::optional<double> clockOffset) 
     runtime_ = GameRuntime::Create(options_, error, setup_);
     if (!runtime_) return false;
     if (clockOffset) runtime_->clock().SetOffsetSeconds(*clockOffset);
+    if (playedClock_) playedClock_->Follow(&runtime_->world());
+    if (drawNothing_) runtime_->world().Service<engine::Drawing>().SetEnabled(false);
     runtime_->Start();
     if (session_)
         session_->Rebind(runtime_->world(), runtime_->clock());
@@ -52,9 +61,15 @@ bool ProtocolRun::Launch(std::string& error, std::optional<double> clockOffset) 
     return true;
 }
 
+void ProtocolRun::DrawNothing() {
+    drawNothing_ = true;
+    runtime_->world().Service<engine::Drawing>().SetEnabled(false);
+}
+
 CommandResult ProtocolRun::Restart(double awaySeconds) {
     runtime_->Quit();
     const double offset = runtime_->clock().OffsetSeconds() + awaySeconds;
+    if (playedClock_) playedClock_->Follow(nullptr);
     // The commands and the world go first, then the services: as the process would end.
     screenshots_.reset();
     game_.reset();

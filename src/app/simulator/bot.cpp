@@ -1,0 +1,173 @@
+#include "app/simulator/bot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+namespace app::simulator {
+namespace {
+
+// Frames between looks: right after a purchase (more may be affordable), while something moves
+// (a merge takes about 48 frames), and at most while nothing can be done.
+constexpr int kAfterPurchase = 1;
+constexpr int kWhileBusy = 12;
+constexpr int kLongestWait = 300;
+
+std::string Spot(int index) {
+    return "spot:" + std::to_string(index);
+}
+
+bool Covered(const CommandResult& result) {
+    return result.error && result.text.find("advert covers") != std::string::npos;
+}
+
+struct Cars {
+    std::map<int, std::vector<int>, std::greater<>> parked;  // level -> spots, highest level first
+    std::map<int, std::vector<int>> racing;                  // level -> spots
+    bool anyMerging = false;
+};
+
+// Cars that can be picked up (parked, unwrapped, not in a merge) and those lapping.
+Cars Sort(const GameView& view) {
+    Cars cars;
+    for (const SpotView& spot : view.spots) {
+        if (!spot.car) continue;
+        const CarView& car = *spot.car;
+        if (car.merging) cars.anyMerging = true;
+        if (car.merging || car.wrapped) continue;
+        (car.racing ? cars.racing[car.level] : cars.parked[car.level]).push_back(spot.index);
+    }
+    return cars;
+}
+
+}  // namespace
+
+CommandResult Bot::Act(BotCommands& game, const std::string& line) {
+    CommandResult result = game.Do(line);
+    if (Covered(result) && EndAdvert(game)) result = game.Do(line);
+    if (result.error) ++refused_;
+    return result;
+}
+
+bool Bot::EndAdvert(BotCommands& game) {
+    const nlohmann::json ads = nlohmann::json::parse(game.Do("ads").text, nullptr, false);
+    if (!ads.is_object() || !ads.contains("advert") || !ads["advert"].is_object()) return false;
+    const bool rewarded = ads["advert"].value("kind", "") == "rewarded";
+    const bool watch = !rewarded || WatchesVideos();
+    if (game.Do(watch ? "ad watch" : "ad skip").error) return false;
+    if (rewarded && watch) ++videosWatched_;
+    return true;
+}
+
+bool Bot::VideoReady(BotCommands& game) {
+    const nlohmann::json ads = nlohmann::json::parse(game.Do("ads").text, nullptr, false);
+    return ads.is_object() && ads.value("ready", false) && ads.contains("advert") && ads["advert"].is_null();
+}
+
+int Bot::PlayTurn(const GameView& view, BotCommands& game) {
+    if (!view.popups.empty() && AnswerPopup(view, game)) return kWhileBusy;
+    bool acted = false;
+    for (const SpotView& spot : view.spots)
+        if (spot.car && spot.car->wrapped && !spot.car->merging)
+            acted |= !Act(game, "tap " + Spot(spot.index)).error;
+    if (Merge(view, game)) return kWhileBusy;
+    // Before racing: a racer called back to be sold must not be sent out again.
+    if (BuyOrSell(view, game)) return kAfterPurchase;
+    acted |= Race(view, game);
+    if (WatchesVideos()) acted |= PlayVideos(view, game);
+    if (acted || Sort(view).anyMerging) return kWhileBusy;
+    // Nothing to do until the best car is affordable: look again about when it is.
+    const double missing = view.bestCarPrice - view.Money();
+    if (missing > 0 && view.incomePerSecond > 0)
+        return static_cast<int>(std::clamp(std::ceil(missing / view.incomePerSecond * 60) + 1, 1.0,
+                                           static_cast<double>(kLongestWait)));
+    return 60;
+}
+
+bool Bot::AnswerPopup(const GameView& view, BotCommands& game) {
+    const std::string& popup = view.popups.back();
+    std::vector<std::string> buttons{"collect", "close"};
+    if (WatchesVideos() && popup != popupWithoutVideo_) buttons.insert(buttons.begin(), "video");
+    for (const std::string& button : buttons) {
+        if (game.Do("tap " + button).error) continue;
+        if (button == "video" && !EndAdvert(game)) popupWithoutVideo_ = popup;
+        return true;
+    }
+    ++refused_;
+    return false;
+}
+
+bool Bot::PlayVideos(const GameView& view, BotCommands& game) {
+    // The speed-up while it is off, and its extension whenever the button offers it.
+    if (view.speedUpRunning && !view.speedUpExtension) return false;
+    if (!view.speedUpExtension && !VideoReady(game)) return false;
+    if (Act(game, "tap speedup").error) return false;
+    EndAdvert(game);
+    return true;
+}
+
+bool Bot::Merge(const GameView& view, BotCommands& game) {
+    Cars cars = Sort(view);
+    bool merged = false;
+    for (auto& [level, spots] : cars.parked) {
+        if (level >= levelCount_ - 1) continue;
+        for (size_t i = 0; i + 1 < spots.size(); i += 2)
+            merged |= !Act(game, "drag " + Spot(spots[i]) + " " + Spot(spots[i + 1])).error;
+    }
+    if (merged) return true;
+    // A parked car with the same level as a racer: the racer comes back to merge with it.
+    for (auto& [level, spots] : cars.parked) {
+        auto racer = cars.racing.find(level);
+        if (level < levelCount_ - 1 && racer != cars.racing.end())
+            return !Act(game, "tap recall:" + std::to_string(racer->second.front())).error;
+    }
+    return false;
+}
+
+bool Bot::Race(const GameView& view, BotCommands& game) {
+    Cars cars = Sort(view);
+    int places = view.trackMax - view.trackCurrent;
+    bool acted = false;
+    for (auto& [level, spots] : cars.parked) {
+        for (int spot : spots) {
+            if (places <= 0) break;
+            if (!Act(game, "drag " + Spot(spot) + " start").error) {
+                acted = true;
+                --places;
+            }
+        }
+    }
+    // The track is full: a better parked car takes the place of the slowest racer.
+    if (places <= 0 && !cars.parked.empty() && !cars.racing.empty() &&
+        cars.parked.begin()->first > cars.racing.begin()->first && !acted)
+        acted = !Act(game, "tap recall:" + std::to_string(cars.racing.begin()->second.front())).error;
+    return acted;
+}
+
+bool Bot::BuyOrSell(const GameView& view, BotCommands& game) {
+    if (!view.CanAffordBestCar()) return false;
+    if (view.FreeSpot() >= 0) return !Act(game, "tap buy").error;
+    // Full: the worst car below the level on sale goes, parked first (a racer is called back).
+    Cars cars = Sort(view);
+    auto lowest = [&](const auto& byLevel, int& spot) {
+        int best = view.bestCarLevel;
+        for (auto& [level, spots] : byLevel)
+            if (level < best) {
+                best = level;
+                spot = spots.front();
+            }
+        return best;
+    };
+    int parkedSpot = -1;
+    int racingSpot = -1;
+    const int parkedLevel = lowest(cars.parked, parkedSpot);
+    const int racingLevel = lowest(cars.racing, racingSpot);
+    if (parkedSpot >= 0 && parkedLevel <= racingLevel)
+        return !Act(game, "drag " + Spot(parkedSpot) + " sell").error;
+    if (racingSpot >= 0) Act(game, "tap recall:" + std::to_string(racingSpot));
+    return false;
+}
+
+}  // namespace app::simulator

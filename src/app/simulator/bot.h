@@ -1,0 +1,58 @@
+#pragma once
+// The simulator's player. Each turn it looks at what the game shows (the protocol's `state`) and
+// plays through the protocol's own commands, as a tester would type them: popups first, then
+// gifts, merges, the race track, buying and selling, and — for the ads strategy — the videos.
+#include <string>
+
+#include "app/automation/automation_session.h"
+#include "app/simulator/game_view.h"
+#include "app/simulator/strategy.h"
+
+namespace app::simulator {
+
+// Where the bot's commands go.
+class BotCommands {
+  public:
+    virtual ~BotCommands() = default;
+    virtual CommandResult Do(const std::string& line) = 0;
+};
+
+class Bot {
+  public:
+    // `levelCount`: the car levels of the area; the last one merges no further.
+    Bot(Strategy strategy, int levelCount) : strategy_(strategy), levelCount_(levelCount) {}
+
+    // Plays one turn on what the game shows now and answers how many frames to let pass before
+    // the next look.
+    int PlayTurn(const GameView& view, BotCommands& game);
+
+    // The idle strategy's rhythm: it plays this long after each arrival, then leaves for this long.
+    static constexpr double kIdlePlaySeconds = 10 * 60;
+    static constexpr double kIdleAwaySeconds = 2 * 60 * 60;
+
+    int videosWatched() const { return videosWatched_; }
+    int refused() const { return refused_; }
+
+  private:
+    // Runs a command; an advert in the way is ended and the command tried once more.
+    CommandResult Act(BotCommands& game, const std::string& line);
+    // Ends the advert on screen, if any: a rewarded one is watched when the strategy watches
+    // videos (else closed), an interstitial is sat through. True when there was one.
+    bool EndAdvert(BotCommands& game);
+    bool VideoReady(BotCommands& game);
+    // Presses the topmost popup's best button; false when none of them takes the press.
+    bool AnswerPopup(const GameView& view, BotCommands& game);
+    bool PlayVideos(const GameView& view, BotCommands& game);
+    bool Merge(const GameView& view, BotCommands& game);
+    bool Race(const GameView& view, BotCommands& game);
+    bool BuyOrSell(const GameView& view, BotCommands& game);
+    bool WatchesVideos() const { return strategy_ == Strategy::Ads; }
+
+    Strategy strategy_;
+    int levelCount_;
+    std::string popupWithoutVideo_;  // its video button gave no advert: collect or close it instead
+    int videosWatched_ = 0;
+    int refused_ = 0;
+};
+
+}  // namespace app::simulator

@@ -1,0 +1,70 @@
+#include "app/simulator/game_view.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace app::simulator {
+namespace {
+
+using Json = nlohmann::json;
+
+double Amount(const Json& value) {
+    if (!value.is_object()) return 0;
+    return AmountOf(value.value("m", 0.0), value.value("e", 0.0));
+}
+
+}  // namespace
+
+double AmountOf(double mantissa, double exponent) {
+    return mantissa * std::pow(10.0, exponent);
+}
+
+int GameView::FreeSpot() const {
+    for (const SpotView& spot : spots)
+        if (spot.unlocked && !spot.car) return spot.index;
+    return -1;
+}
+
+GameView ReadGameView(const std::string& stateJson) {
+    const Json state = Json::parse(stateJson, nullptr, false);
+    if (!state.is_object() || !state.contains("balance"))
+        throw std::runtime_error("the game answered state with: " + stateJson.substr(0, 200));
+    GameView view;
+    view.balance = Amount(state["balance"]);
+    view.pending = Amount(state["pending"]);
+    view.lifetime = Amount(state["lifetime"]);
+    view.incomePerSecond = Amount(state["incomePerSecond"]);
+    view.level = state.value("level", 1);
+    view.carsOwned = state.value("carsOwned", 0);
+    view.highestCarLevel = state.value("highestCarLevel", 0);
+    view.bestCarLevel = state.value("bestCarLevel", 0);
+    view.bestCarPrice = Amount(state["bestCarPrice"]);
+    view.uiIsOpen = state.value("uiIsOpen", 0);
+    if (const auto hypermode = state.find("hypermode"); hypermode != state.end()) {
+        view.speedUpRunning = hypermode->value("running", false);
+        view.speedUpExtension = hypermode->value("extension", false);
+    }
+    if (const auto popups = state.find("popups"); popups != state.end() && popups->is_array())
+        for (const Json& name : *popups)
+            if (name.is_string()) view.popups.push_back(name.get<std::string>());
+    if (const auto track = state.find("track"); track != state.end()) {
+        view.trackMax = track->value("max", 0);
+        view.trackCurrent = track->value("current", 0);
+        view.racers = track->value("racers", 0);
+    }
+    if (const auto spots = state.find("spots"); spots != state.end() && spots->is_array()) {
+        for (const Json& entry : *spots) {
+            SpotView spot;
+            spot.index = entry.value("index", 0);
+            spot.unlocked = entry.value("unlocked", false);
+            if (const auto car = entry.find("car"); car != entry.end() && car->is_object())
+                spot.car = CarView{car->value("level", 0), car->value("racing", false),
+                                   car->value("wrapped", false), car->value("merging", false)};
+            view.spots.push_back(spot);
+        }
+    }
+    return view;
+}
+
+}  // namespace app::simulator

@@ -1,0 +1,56 @@
+#pragma once
+// What the bot sees of the game: the protocol's `state` answer read into plain fields. Amounts
+// are doubles, which hold every balance an area reaches (far beyond 10^100) closely enough to
+// decide and to plot with.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app::simulator {
+
+struct CarView {
+    int level = 0;
+    bool racing = false;
+    bool wrapped = false;
+    bool merging = false;
+};
+
+struct SpotView {
+    int index = 0;
+    bool unlocked = false;
+    std::optional<CarView> car;
+};
+
+struct GameView {
+    double balance = 0;
+    double pending = 0;
+    double lifetime = 0;
+    double incomePerSecond = 0;
+    int level = 1;
+    int carsOwned = 0;
+    int highestCarLevel = 0;
+    int bestCarLevel = 0;
+    double bestCarPrice = 0;
+    int uiIsOpen = 0;
+    bool speedUpRunning = false;
+    bool speedUpExtension = false;    // the speed-up button offers the extension now
+    std::vector<std::string> popups;  // topmost last
+    int trackMax = 0;
+    int trackCurrent = 0;
+    int racers = 0;
+    std::vector<SpotView> spots;
+
+    // What may be spent now: the balance and what is still counting into it.
+    double Money() const { return balance + pending; }
+    bool CanAffordBestCar() const { return Money() >= bestCarPrice; }
+    // The first open spot without a car, or -1.
+    int FreeSpot() const;
+};
+
+// Throws std::runtime_error when the answer is not a state object.
+GameView ReadGameView(const std::string& stateJson);
+
+// The {"m","e"} form of an amount as a double.
+double AmountOf(double mantissa, double exponent);
+
+}  // namespace app::simulator

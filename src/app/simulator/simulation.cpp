@@ -1,0 +1,233 @@
+#include "app/simulator/simulation.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ostream>
+#include <sstream>
+
+#include "app/automation/protocol_run.h"
+#include "app/simulator/bot.h"
+#include "app/simulator/game_view.h"
+#include "app/simulator/script_recorder.h"
+#include "game/core/game_controller.h"
+
+namespace app::simulator {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr double kEpsilon = 1e-6;
+
+// The bot's commands go to the session; those that play are written down.
+class RecordedCommands : public BotCommands {
+  public:
+    RecordedCommands(AutomationSession& session, ScriptRecorder* recorder)
+        : session_(session), recorder_(recorder) {}
+
+    CommandResult Do(const std::string& line) override {
+        if (recorder_ && line != "state" && line != "ads") recorder_->Command(line);
+        return session_.Execute(line);
+    }
+
+  private:
+    AutomationSession& session_;
+    ScriptRecorder* recorder_;
+};
+
+// Adds up the summary's figures from each look at the game to the next.
+class Tally {
+  public:
+    Tally(RunRecord& record, int levelCount) : r_(record) {
+        r_.carLevelAt.resize(static_cast<size_t>(levelCount));
+    }
+
+    void Look(const GameView& view, double now) {
+        if (last_) {
+            const double played = now - lastTime_;
+            const double gained = view.lifetime - last_->lifetime;
+            (crediting_ ? r_.idleEarnings : r_.activeEarnings) += gained;
+            if (last_->speedUpRunning) {
+                r_.speedUpSeconds += played;
+                r_.speedUpEarnings += gained;
+            }
+            if (!last_->CanAffordBestCar()) r_.unaffordableSeconds += played;
+        }
+        if (crediting_ && view.popups.empty()) crediting_ = false;
+        Arrive(view, now);
+    }
+
+    // The player leaves now (just after a look) and is back with `view`: what the lifetime grew by
+    // in between was credited for the time away.
+    void Away(double left, const GameView& view, double now) {
+        EndWait(left);
+        if (last_) r_.idleEarnings += view.lifetime - last_->lifetime;
+        crediting_ = true;  // and so is what the popup of the return pays
+        Arrive(view, now);
+    }
+
+    void End(double now) { EndWait(now); }
+
+  private:
+    void Arrive(const GameView& view, double now) {
+        if (!view.CanAffordBestCar()) {
+            if (waitStart_ < 0) {
+                waitStart_ = now;
+                waitLevel_ = view.bestCarLevel;
+            }
+        } else {
+            EndWait(now);
+        }
+        for (int level = 0; level <= view.highestCarLevel && level < static_cast<int>(r_.carLevelAt.size());
+             ++level)
+            if (!r_.carLevelAt[static_cast<size_t>(level)]) r_.carLevelAt[static_cast<size_t>(level)] = now;
+        if (r_.playerLevelAt.size() <= static_cast<size_t>(view.level))
+            r_.playerLevelAt.resize(static_cast<size_t>(view.level) + 1);
+        for (int level = 1; level <= view.level; ++level)
+            if (!r_.playerLevelAt[static_cast<size_t>(level)])
+                r_.playerLevelAt[static_cast<size_t>(level)] = now;
+        if (!r_.secondAreaAt && view.highestCarLevel >= r_.secondAreaCarLevel) r_.secondAreaAt = now;
+        last_ = view;
+        lastTime_ = now;
+    }
+
+    void EndWait(double now) {
+        if (waitStart_ < 0) return;
+        if (now - waitStart_ > r_.longestWaitSeconds) {
+            r_.longestWaitSeconds = now - waitStart_;
+            r_.longestWaitStart = waitStart_;
+            r_.longestWaitCarLevel = waitLevel_;
+        }
+        waitStart_ = -1;
+    }
+
+    RunRecord& r_;
+    std::optional<GameView> last_;
+    double lastTime_ = 0;
+    double waitStart_ = -1;
+    int waitLevel_ = 0;
+    bool crediting_ = false;
+};
+
+MinuteRow RowOf(int minute, const GameView& view, bool away) {
+    return {minute,     view.balance,         view.pending,   view.incomePerSecond,
+            view.level, view.highestCarLevel, view.carsOwned, view.racers,
+            away};
+}
+
+std::string FormatSeconds(double seconds) {
+    std::ostringstream text;
+    text << seconds;
+    return text.str();
+}
+
+}  // namespace
+
+std::string ReplayCommand(const SimulationSetup& setup, const std::string& scriptFile) {
+    return "carmerge headless --seed " + std::to_string(setup.seed) + " --ads " + setup.ads + " --network " +
+           setup.network + " --data-dir EMPTY_FOLDER --script " + scriptFile;
+}
+
+std::optional<SimulationResult> Simulate(const SimulationSetup& setup, std::ostream& err) {
+    const auto startedAt = std::chrono::steady_clock::now();
+    Options options;
+    options.mode = Mode::Headless;
+    options.seed = setup.seed;
+    options.dataDir = setup.dataDir;
+    options.ads = setup.ads;
+    options.network = setup.network;
+    std::unique_ptr<ProtocolRun> run = ProtocolRun::Open(options, err);
+    if (!run) return std::nullopt;
+    run->DrawNothing();
+    game::GameController* gc = game::GameController::Instance;
+    if (!gc || !run->playedClock()) {
+        err << "carmerge: the game has no area to play\n";
+        return std::nullopt;
+    }
+
+    SimulationResult result;
+    RunRecord& r = result.record;
+    r.seed = setup.seed;
+    r.strategy = StrategyName(setup.strategy);
+    r.hours = setup.hours;
+    r.secondAreaCarLevel = gc->unlockCarLevel;
+    std::optional<ScriptRecorder> recorder;
+    if (setup.recordScript)
+        recorder.emplace("# The game of carmerge simulate --hours " + FormatSeconds(setup.hours) +
+                         " --seed " + std::to_string(setup.seed) + " --strategy " + r.strategy +
+                         ", as a protocol script.\n# Play it again in an empty data folder:\n#   " +
+                         ReplayCommand(setup, "FILE") +
+                         "\n# Each minute of the player's time starts with a state, the CSV's row of that "
+                         "minute.\n");
+    AutomationSession& session = run->session();
+    RecordedCommands commands(session, recorder ? &*recorder : nullptr);
+    Bot bot(setup.strategy, gc->LevelCount());
+    Tally tally(r, gc->LevelCount());
+
+    const PlayedTimeClock& clock = *run->playedClock();
+    double away = 0;
+    auto now = [&] { return clock.PlayedSeconds() + away; };
+    const double total = setup.hours * 3600;
+    const int lastMinute = static_cast<int>(std::floor(total / 60 + kEpsilon));
+    int nextMinute = 0;
+    double arrivedAt = 0;
+    auto framesUntil = [&](double moment) {
+        return static_cast<long long>(std::ceil((moment - now()) / kFrame - kEpsilon));
+    };
+
+    while (true) {
+        if (session.quitRequested() || !run->playedClock()) break;
+        const GameView view = ReadGameView(session.Execute("state").text);
+        const double at = now();
+        tally.Look(view, at);
+        while (nextMinute <= lastMinute && nextMinute * 60.0 <= at + kEpsilon) {
+            r.rows.push_back(RowOf(nextMinute, view, false));
+            if (recorder) {
+                recorder->Comment("minute " + std::to_string(nextMinute));
+                recorder->Command("state");
+            }
+            ++nextMinute;
+        }
+        if (setup.progress) setup.progress(std::min(at / total, 1.0));
+        if (at >= total - kEpsilon) break;
+
+        if (setup.strategy == Strategy::Idle && at - arrivedAt >= Bot::kIdlePlaySeconds - kEpsilon) {
+            // Off for a while: the game is closed, the balance stands still until the return.
+            const double leave = std::min(Bot::kIdleAwaySeconds, total - at);
+            const int firstAway = nextMinute;
+            while (nextMinute <= lastMinute && nextMinute * 60.0 < at + leave - kEpsilon)
+                r.rows.push_back(RowOf(nextMinute++, view, true));
+            if (recorder && nextMinute > firstAway)
+                recorder->Comment("minutes " + std::to_string(firstAway) + " to " +
+                                  std::to_string(nextMinute - 1) + " away");
+            CommandResult back = commands.Do("restart +" + FormatSeconds(leave));
+            if (back.error) {
+                err << "carmerge: the game did not start again: " << back.text << "\n";
+                return std::nullopt;
+            }
+            away += leave;
+            arrivedAt = now();
+            tally.Away(at, ReadGameView(session.Execute("state").text), arrivedAt);
+            continue;
+        }
+
+        long long frames = bot.PlayTurn(view, commands);
+        // A look at the start of each minute, at the end and when the idle player leaves.
+        long long limit =
+            framesUntil(std::min(total, (nextMinute <= lastMinute ? nextMinute * 60.0 : total)));
+        if (setup.strategy == Strategy::Idle)
+            limit = std::min(limit, framesUntil(arrivedAt + Bot::kIdlePlaySeconds));
+        frames = std::min(frames, limit);
+        if (frames > 0) commands.Do("frames " + std::to_string(frames));
+    }
+    tally.End(now());
+    r.playedSeconds = clock.PlayedSeconds();
+    r.awaySeconds = away;
+    r.videosWatched = bot.videosWatched();
+    r.refusedCommands = bot.refused();
+    if (recorder) result.script = recorder->Text();
+    run.reset();  // the game closes (and saves) as it would at the end of a headless session
+    r.realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();
+    return result;
+}
+
+}  // namespace app::simulator
