@@ -13,6 +13,7 @@ namespace {
 // (a merge takes about 48 frames), and at most while nothing can be done.
 constexpr int kAfterPurchase = 1;
 constexpr int kWhileBusy = 12;
+constexpr int kAfterRecall = 40;  // the recall button fades out over the car before it may be picked up
 constexpr int kLongestWait = 300;
 
 std::string Spot(int index) {
@@ -61,22 +62,30 @@ bool Bot::EndAdvert(BotCommands& game) {
     return true;
 }
 
+bool Bot::Recall(BotCommands& game, int spot) {
+    recalled_ = !Act(game, "tap recall:" + std::to_string(spot)).error;
+    return recalled_;
+}
+
 bool Bot::VideoReady(BotCommands& game) {
     const nlohmann::json ads = nlohmann::json::parse(game.Do("ads").text, nullptr, false);
     return ads.is_object() && ads.value("ready", false) && ads.contains("advert") && ads["advert"].is_null();
 }
 
-int Bot::PlayTurn(const GameView& view, BotCommands& game) {
+int Bot::PlayTurn(const GameView& view, BotCommands& game, bool leavingSoon) {
+    recalled_ = false;
     if (!view.popups.empty() && AnswerPopup(view, game)) return kWhileBusy;
+    if (leavingSoon) return Race(view, game, false) ? kWhileBusy : 60;
     bool acted = false;
     for (const SpotView& spot : view.spots)
         if (spot.car && spot.car->wrapped && !spot.car->merging)
             acted |= !Act(game, "tap " + Spot(spot.index)).error;
-    if (Merge(view, game)) return kWhileBusy;
+    if (Merge(view, game)) return recalled_ ? kAfterRecall : kWhileBusy;
     // Before racing: a racer called back to be sold must not be sent out again.
     if (BuyOrSell(view, game)) return kAfterPurchase;
-    acted |= Race(view, game);
+    acted |= Race(view, game, true);
     if (WatchesVideos()) acted |= PlayVideos(view, game);
+    if (recalled_) return kAfterRecall;
     if (acted || Sort(view).anyMerging) return kWhileBusy;
     // Nothing to do until the best car is affordable: look again about when it is.
     const double missing = view.bestCarPrice - view.Money();
@@ -120,13 +129,12 @@ bool Bot::Merge(const GameView& view, BotCommands& game) {
     // A parked car with the same level as a racer: the racer comes back to merge with it.
     for (auto& [level, spots] : cars.parked) {
         auto racer = cars.racing.find(level);
-        if (level < levelCount_ - 1 && racer != cars.racing.end())
-            return !Act(game, "tap recall:" + std::to_string(racer->second.front())).error;
+        if (level < levelCount_ - 1 && racer != cars.racing.end()) return Recall(game, racer->second.front());
     }
     return false;
 }
 
-bool Bot::Race(const GameView& view, BotCommands& game) {
+bool Bot::Race(const GameView& view, BotCommands& game, bool swap) {
     Cars cars = Sort(view);
     int places = view.trackMax - view.trackCurrent;
     bool acted = false;
@@ -140,9 +148,9 @@ bool Bot::Race(const GameView& view, BotCommands& game) {
         }
     }
     // The track is full: a better parked car takes the place of the slowest racer.
-    if (places <= 0 && !cars.parked.empty() && !cars.racing.empty() &&
+    if (swap && !recalled_ && places <= 0 && !cars.parked.empty() && !cars.racing.empty() &&
         cars.parked.begin()->first > cars.racing.begin()->first && !acted)
-        acted = !Act(game, "tap recall:" + std::to_string(cars.racing.begin()->second.front())).error;
+        acted = Recall(game, cars.racing.begin()->second.front());
     return acted;
 }
 
@@ -166,7 +174,7 @@ bool Bot::BuyOrSell(const GameView& view, BotCommands& game) {
     const int racingLevel = lowest(cars.racing, racingSpot);
     if (parkedSpot >= 0 && parkedLevel <= racingLevel)
         return !Act(game, "drag " + Spot(parkedSpot) + " sell").error;
-    if (racingSpot >= 0) Act(game, "tap recall:" + std::to_string(racingSpot));
+    if (racingSpot >= 0) Recall(game, racingSpot);
     return false;
 }
 

@@ -23,12 +23,11 @@ class Bot {
     Bot(Strategy strategy, int levelCount) : strategy_(strategy), levelCount_(levelCount) {}
 
     // Plays one turn on what the game shows now and answers how many frames to let pass before
-    // the next look.
-    int PlayTurn(const GameView& view, BotCommands& game);
+    // the next look. About to leave, it only sends its best cars racing, to earn while away.
+    int PlayTurn(const GameView& view, BotCommands& game, bool leavingSoon = false);
 
-    // The idle strategy's rhythm: it plays this long after each arrival, then leaves for this long.
-    static constexpr double kIdlePlaySeconds = 10 * 60;
-    static constexpr double kIdleAwaySeconds = 2 * 60 * 60;
+    // How long before the idle player leaves it stops merging and buying.
+    static constexpr double kLeavingSeconds = 20;
 
     int videosWatched() const { return videosWatched_; }
     int refused() const { return refused_; }
@@ -40,17 +39,21 @@ class Bot {
     // videos (else closed), an interstitial is sat through. True when there was one.
     bool EndAdvert(BotCommands& game);
     bool VideoReady(BotCommands& game);
+    // Calls the racer of `spot` back from the track.
+    bool Recall(BotCommands& game, int spot);
     // Presses the topmost popup's best button; false when none of them takes the press.
     bool AnswerPopup(const GameView& view, BotCommands& game);
     bool PlayVideos(const GameView& view, BotCommands& game);
     bool Merge(const GameView& view, BotCommands& game);
-    bool Race(const GameView& view, BotCommands& game);
+    // Fills the track with the best parked cars; `swap`: a better one replaces the slowest racer.
+    bool Race(const GameView& view, BotCommands& game, bool swap);
     bool BuyOrSell(const GameView& view, BotCommands& game);
     bool WatchesVideos() const { return strategy_ == Strategy::Ads; }
 
     Strategy strategy_;
     int levelCount_;
     std::string popupWithoutVideo_;  // its video button gave no advert: collect or close it instead
+    bool recalled_ = false;          // this turn
     int videosWatched_ = 0;
     int refused_ = 0;
 };

@@ -41,6 +41,10 @@ std::string WriteRunRecord(const RunRecord& r) {
         {"longestWaitSeconds", r.longestWaitSeconds},
         {"longestWaitStart", r.longestWaitStart},
         {"longestWaitCarLevel", r.longestWaitCarLevel},
+        {"waits", r.waits},
+        {"medianWaitSeconds", r.medianWaitSeconds},
+        {"onSaleSeconds", r.onSaleSeconds},
+        {"longestWaitFor", r.longestWaitFor},
         {"activeEarnings", r.activeEarnings},
         {"idleEarnings", r.idleEarnings},
         {"speedUpSeconds", r.speedUpSeconds},
@@ -74,6 +78,10 @@ RunRecord ReadRunRecord(const std::string& text) {
         r.longestWaitSeconds = json.at("longestWaitSeconds").get<double>();
         r.longestWaitStart = json.at("longestWaitStart").get<double>();
         r.longestWaitCarLevel = json.at("longestWaitCarLevel").get<int>();
+        r.waits = json.at("waits").get<int>();
+        r.medianWaitSeconds = json.at("medianWaitSeconds").get<double>();
+        r.onSaleSeconds = json.at("onSaleSeconds").get<std::vector<double>>();
+        r.longestWaitFor = json.at("longestWaitFor").get<std::vector<double>>();
         r.activeEarnings = json.at("activeEarnings").get<double>();
         r.idleEarnings = json.at("idleEarnings").get<double>();
         r.speedUpSeconds = json.at("speedUpSeconds").get<double>();

@@ -39,6 +39,11 @@ struct RunRecord {
     double longestWaitSeconds = 0;
     double longestWaitStart = 0;  // player's time
     int longestWaitCarLevel = 0;  // the car waited for, counted from 0
+    int waits = 0;                // stretches of waiting for money
+    double medianWaitSeconds = 0;
+    // Per car level (from 0): played time with it on the buy button, and the longest wait for it.
+    std::vector<double> onSaleSeconds;
+    std::vector<double> longestWaitFor;
     // Lifetime earnings won while playing and credited for the time away (with its popup).
     double activeEarnings = 0;
     double idleEarnings = 0;

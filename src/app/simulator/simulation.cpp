@@ -1,10 +1,10 @@
 #include "app/simulator/simulation.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <ostream>
-#include <sstream>
 
 #include "app/automation/protocol_run.h"
 #include "app/simulator/bot.h"
@@ -17,6 +17,9 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 constexpr double kEpsilon = 1e-6;
+// Moments closer than half a frame are the same moment: the game's time is a sum of frames.
+constexpr double kSameMoment = kFrame / 2;
+constexpr int kRejoinFrames = 12;
 
 // The bot's commands go to the session; those that play are written down.
 class RecordedCommands : public BotCommands {
@@ -39,6 +42,8 @@ class Tally {
   public:
     Tally(RunRecord& record, int levelCount) : r_(record) {
         r_.carLevelAt.resize(static_cast<size_t>(levelCount));
+        r_.onSaleSeconds.resize(static_cast<size_t>(levelCount));
+        r_.longestWaitFor.resize(static_cast<size_t>(levelCount));
     }
 
     void Look(const GameView& view, double now) {
@@ -51,6 +56,8 @@ class Tally {
                 r_.speedUpEarnings += gained;
             }
             if (!last_->CanAffordBestCar()) r_.unaffordableSeconds += played;
+            if (InCatalogue(last_->bestCarLevel))
+                r_.onSaleSeconds[static_cast<size_t>(last_->bestCarLevel)] += played;
         }
         if (crediting_ && view.popups.empty()) crediting_ = false;
         Arrive(view, now);
@@ -65,7 +72,15 @@ class Tally {
         Arrive(view, now);
     }
 
-    void End(double now) { EndWait(now); }
+    void End(double now) {
+        EndWait(now);
+        r_.waits = static_cast<int>(waits_.size());
+        if (!waits_.empty()) {
+            std::sort(waits_.begin(), waits_.end());
+            const size_t n = waits_.size();
+            r_.medianWaitSeconds = n % 2 == 1 ? waits_[n / 2] : (waits_[n / 2 - 1] + waits_[n / 2]) / 2;
+        }
+    }
 
   private:
     void Arrive(const GameView& view, double now) {
@@ -90,12 +105,22 @@ class Tally {
         lastTime_ = now;
     }
 
+    bool InCatalogue(int level) const {
+        return level >= 0 && level < static_cast<int>(r_.onSaleSeconds.size());
+    }
+
     void EndWait(double now) {
         if (waitStart_ < 0) return;
-        if (now - waitStart_ > r_.longestWaitSeconds) {
-            r_.longestWaitSeconds = now - waitStart_;
+        const double wait = now - waitStart_;
+        waits_.push_back(wait);
+        if (wait > r_.longestWaitSeconds) {
+            r_.longestWaitSeconds = wait;
             r_.longestWaitStart = waitStart_;
             r_.longestWaitCarLevel = waitLevel_;
+        }
+        if (InCatalogue(waitLevel_)) {
+            double& longest = r_.longestWaitFor[static_cast<size_t>(waitLevel_)];
+            longest = std::max(longest, wait);
         }
         waitStart_ = -1;
     }
@@ -105,6 +130,7 @@ class Tally {
     double lastTime_ = 0;
     double waitStart_ = -1;
     int waitLevel_ = 0;
+    std::vector<double> waits_;
     bool crediting_ = false;
 };
 
@@ -114,10 +140,11 @@ MinuteRow RowOf(int minute, const GameView& view, bool away) {
             away};
 }
 
+// The shortest text that reads back as the same number, as the protocol reads it.
 std::string FormatSeconds(double seconds) {
-    std::ostringstream text;
-    text << seconds;
-    return text.str();
+    char text[64];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, seconds);
+    return ec == std::errc() ? std::string(text, end) : "0";
 }
 
 }  // namespace
@@ -179,7 +206,7 @@ std::optional<SimulationResult> Simulate(const SimulationSetup& setup, std::ostr
         const GameView view = ReadGameView(session.Execute("state").text);
         const double at = now();
         tally.Look(view, at);
-        while (nextMinute <= lastMinute && nextMinute * 60.0 <= at + kEpsilon) {
+        while (nextMinute <= lastMinute && nextMinute * 60.0 <= at + kSameMoment) {
             r.rows.push_back(RowOf(nextMinute, view, false));
             if (recorder) {
                 recorder->Comment("minute " + std::to_string(nextMinute));
@@ -188,13 +215,13 @@ std::optional<SimulationResult> Simulate(const SimulationSetup& setup, std::ostr
             ++nextMinute;
         }
         if (setup.progress) setup.progress(std::min(at / total, 1.0));
-        if (at >= total - kEpsilon) break;
+        if (at >= total - kSameMoment) break;
 
-        if (setup.strategy == Strategy::Idle && at - arrivedAt >= Bot::kIdlePlaySeconds - kEpsilon) {
+        if (setup.strategy == Strategy::Idle && at - arrivedAt >= setup.idlePlaySeconds - kSameMoment) {
             // Off for a while: the game is closed, the balance stands still until the return.
-            const double leave = std::min(Bot::kIdleAwaySeconds, total - at);
+            const double leave = std::min(setup.idleAwaySeconds, total - at);
             const int firstAway = nextMinute;
-            while (nextMinute <= lastMinute && nextMinute * 60.0 < at + leave - kEpsilon)
+            while (nextMinute <= lastMinute && nextMinute * 60.0 < at + leave - kSameMoment)
                 r.rows.push_back(RowOf(nextMinute++, view, true));
             if (recorder && nextMinute > firstAway)
                 recorder->Comment("minutes " + std::to_string(firstAway) + " to " +
@@ -205,17 +232,21 @@ std::optional<SimulationResult> Simulate(const SimulationSetup& setup, std::ostr
                 return std::nullopt;
             }
             away += leave;
+            // The racers rejoin the track a moment after the start: the look waits for them.
+            commands.Do("frames " + std::to_string(kRejoinFrames));
             arrivedAt = now();
             tally.Away(at, ReadGameView(session.Execute("state").text), arrivedAt);
             continue;
         }
 
-        long long frames = bot.PlayTurn(view, commands);
+        const bool leavingSoon = setup.strategy == Strategy::Idle &&
+                                 at - arrivedAt >= setup.idlePlaySeconds - Bot::kLeavingSeconds - kSameMoment;
+        long long frames = bot.PlayTurn(view, commands, leavingSoon);
         // A look at the start of each minute, at the end and when the idle player leaves.
         long long limit =
             framesUntil(std::min(total, (nextMinute <= lastMinute ? nextMinute * 60.0 : total)));
         if (setup.strategy == Strategy::Idle)
-            limit = std::min(limit, framesUntil(arrivedAt + Bot::kIdlePlaySeconds));
+            limit = std::min(limit, framesUntil(arrivedAt + setup.idlePlaySeconds));
         frames = std::min(frames, limit);
         if (frames > 0) commands.Do("frames " + std::to_string(frames));
     }

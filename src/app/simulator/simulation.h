@@ -19,6 +19,9 @@ struct SimulationSetup {
     std::string ads = "demo";
     std::string network = "online";
     bool recordScript = false;
+    // The idle strategy's rhythm: it plays this long after each arrival, then is away this long.
+    double idlePlaySeconds = 10 * 60;
+    double idleAwaySeconds = 2 * 60 * 60;
     // Told the share of the player's time played so far, after every turn.
     std::function<void(double)> progress;
 };

@@ -14,6 +14,7 @@ namespace {
 
 using Figure = std::optional<double>;
 using Format = std::function<std::string(double)>;
+using Pick = std::function<Figure(const RunRecord&)>;
 
 std::string Amount(double value) {
     return game::Value(value).ValueString();
@@ -25,48 +26,60 @@ std::string Percent(double share) {
     return text;
 }
 
+std::string Whole(double n) {
+    return std::to_string(std::llround(n));
+}
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// One figure over the runs: the value of a single run, or the median with the spread; runs that
-// never got there are counted.
-std::string Cell(const std::vector<Figure>& figures, const Format& format) {
+// One figure over the runs: its value, or the median with the spread when the runs differ, and
+// how many runs got there when not all did; "-" when none did.
+std::string Cell(const std::vector<RunRecord>& runs, const Pick& pick, const Format& format) {
     std::vector<double> values;
-    for (const Figure& figure : figures)
-        if (figure) values.push_back(*figure);
+    for (const RunRecord& run : runs)
+        if (Figure figure = pick(run)) values.push_back(*figure);
     if (values.empty()) return "-";
-    if (figures.size() == 1) return format(values.front());
-    std::string text = format(Median(values)) + " (" +
-                       format(*std::min_element(values.begin(), values.end())) + " to " +
-                       format(*std::max_element(values.begin(), values.end())) + ")";
-    if (values.size() < figures.size())
-        text += ", in " + std::to_string(values.size()) + " of " + std::to_string(figures.size());
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    std::string text = format(Median(values));
+    if (format(*low) != format(*high)) text += " (" + format(*low) + " to " + format(*high) + ")";
+    if (values.size() < runs.size())
+        text += " in " + std::to_string(values.size()) + " of " + std::to_string(runs.size());
     return text;
 }
 
-std::vector<Figure> Each(const std::vector<RunRecord>& runs,
-                         const std::function<Figure(const RunRecord&)>& pick) {
-    std::vector<Figure> figures;
-    for (const RunRecord& run : runs) figures.push_back(pick(run));
-    return figures;
-}
-
+// Left-aligned columns: the label in the first, each cell padded to its column's width.
 class Table {
   public:
-    void Heading(const std::string& text) { out_ << "\n" << text << "\n"; }
-    void Line(const std::string& label, const std::string& value) {
-        out_ << "  " << label << std::string(label.size() < 24 ? 24 - label.size() : 1, ' ') << value << "\n";
+    explicit Table(std::vector<std::string> heading) { rows_.push_back(std::move(heading)); }
+    void Row(std::vector<std::string> cells) { rows_.push_back(std::move(cells)); }
+    std::string Text() const {
+        std::vector<size_t> widths;
+        for (const auto& row : rows_)
+            for (size_t i = 0; i < row.size(); ++i) {
+                if (widths.size() <= i) widths.push_back(0);
+                widths[i] = std::max(widths[i], row[i].size());
+            }
+        std::string text;
+        for (const auto& row : rows_) {
+            std::string line = "  ";
+            for (size_t i = 0; i < row.size(); ++i) {
+                line += row[i];
+                if (i + 1 < row.size()) line += std::string(widths[i] - row[i].size() + 3, ' ');
+            }
+            text += line + "\n";
+        }
+        return text;
     }
-    std::ostringstream& out() { return out_; }
 
   private:
-    std::ostringstream out_;
+    std::vector<std::vector<std::string>> rows_;
 };
 
-// The minutes at which income per second is shown: 10, 30, 60 and then each doubling, and the end.
+// The minutes at which income per second is shown: 10, 30, 60 and each doubling, and the end.
 std::vector<int> IncomeMinutes(int lastMinute) {
     std::vector<int> minutes;
     for (int minute : {10, 30})
@@ -74,6 +87,14 @@ std::vector<int> IncomeMinutes(int lastMinute) {
     for (int minute = 60; minute < lastMinute; minute *= 2) minutes.push_back(minute);
     minutes.push_back(lastMinute);
     return minutes;
+}
+
+Figure At(const std::vector<std::optional<double>>& times, size_t index) {
+    return index < times.size() ? times[index] : std::nullopt;
+}
+
+Figure At(const std::vector<double>& values, size_t index) {
+    return index < values.size() ? Figure(values[index]) : std::nullopt;
 }
 
 }  // namespace
@@ -86,110 +107,131 @@ std::string Clock(double seconds) {
 }
 
 std::string SummaryText(const std::vector<RunRecord>& runs, double realSeconds) {
-    Table t;
     if (runs.empty()) return {};
     const RunRecord& first = runs.front();
     const double playerSeconds = first.hours * 3600;
-    t.out() << "carmerge simulate: strategy " << first.strategy << ", " << Clock(playerSeconds)
-            << " of the player's time, ";
+    std::ostringstream out;
+    out << "carmerge simulate: strategy " << first.strategy << ", " << Clock(playerSeconds)
+        << " of the player's time, ";
     if (runs.size() == 1)
-        t.out() << "seed " << first.seed << "\n";
+        out << "seed " << first.seed << "\n";
     else
-        t.out() << runs.size() << " seeds (" << runs.front().seed << " to " << runs.back().seed
-                << "): median (lowest to highest)\n";
-    char speed[96];
-    std::snprintf(speed, sizeof speed, "simulated in %.1f s of real time (%.0fx real time)\n", realSeconds,
+        out << runs.size() << " seeds (" << first.seed << " to " << runs.back().seed
+            << "): each figure the median (lowest to highest) where the seeds differ\n";
+    char speed[128];
+    std::snprintf(speed, sizeof speed, "played in %.1f s of real time, %.0f times as fast as the player\n",
+                  realSeconds,
                   realSeconds > 0 ? playerSeconds * static_cast<double>(runs.size()) / realSeconds : 0.0);
-    t.out() << speed;
-    t.Line("played", Cell(Each(runs, [](const RunRecord& r) { return Figure(r.playedSeconds); }), Clock));
-    t.Line("away", Cell(Each(runs, [](const RunRecord& r) { return Figure(r.awaySeconds); }), Clock));
+    out << speed;
+    Table time({"time", ""});
+    time.Row({"played", Cell(
+                            runs, [](const RunRecord& r) { return Figure(r.playedSeconds); }, Clock)});
+    time.Row({"away", Cell(
+                          runs, [](const RunRecord& r) { return Figure(r.awaySeconds); }, Clock)});
+    out << "\n" << time.Text();
 
-    t.Heading("car level (as shown)    first reached at");
+    // Per car level: when it was first had, and how long it was the car on sale with the longest
+    // wait for it; a level on sale for no time was skipped by merging past it.
     size_t levels = 0;
     for (const RunRecord& r : runs) levels = std::max(levels, r.carLevelAt.size());
-    for (size_t level = 1; level < levels; ++level) {
-        auto at = Each(runs, [level](const RunRecord& r) {
-            return level < r.carLevelAt.size() ? r.carLevelAt[level] : std::nullopt;
-        });
-        if (std::none_of(at.begin(), at.end(), [](const Figure& f) { return f.has_value(); })) {
-            t.Line("  " + std::to_string(level + 1) + " and above", "not reached");
-            break;
-        }
-        t.Line("  " + std::to_string(level + 1), Cell(at, Clock));
+    Table cars({"car (as shown)", "first had at", "on the buy button", "longest wait for it"});
+    for (size_t level = 0; level < levels; ++level) {
+        cars.Row({std::to_string(level + 1),
+                  Cell(
+                      runs, [level](const RunRecord& r) { return At(r.carLevelAt, level); }, Clock),
+                  Cell(
+                      runs, [level](const RunRecord& r) { return At(r.onSaleSeconds, level); }, Clock),
+                  Cell(
+                      runs, [level](const RunRecord& r) { return At(r.longestWaitFor, level); }, Clock)});
     }
-    t.Heading("player level            first reached at");
+    out << "\n" << cars.Text();
+
     size_t playerLevels = 0;
     for (const RunRecord& r : runs) playerLevels = std::max(playerLevels, r.playerLevelAt.size());
+    Table player({"player level", "first reached at"});
     for (size_t level = 2; level < playerLevels; ++level)
-        t.Line("  " + std::to_string(level),
-               Cell(Each(runs,
-                         [level](const RunRecord& r) {
-                             return level < r.playerLevelAt.size() ? r.playerLevelAt[level] : std::nullopt;
-                         }),
-                    Clock));
+        player.Row({std::to_string(level),
+                    Cell(
+                        runs, [level](const RunRecord& r) { return At(r.playerLevelAt, level); }, Clock)});
+    out << "\n" << player.Text();
 
-    t.Heading("income per second       at the player's time");
-    for (int minute : IncomeMinutes(static_cast<int>(first.rows.empty() ? 0 : first.rows.back().minute)))
-        t.Line("  " + Clock(minute * 60.0), Cell(Each(runs,
-                                                      [minute](const RunRecord& r) {
-                                                          for (const MinuteRow& row : r.rows)
-                                                              if (row.minute == minute)
-                                                                  return Figure(row.incomePerSecond);
-                                                          return Figure();
-                                                      }),
-                                                 Amount));
+    Table income({"at", "income per second"});
+    for (int minute : IncomeMinutes(first.rows.empty() ? 0 : first.rows.back().minute))
+        income.Row({Clock(minute * 60.0), Cell(
+                                              runs,
+                                              [minute](const RunRecord& r) {
+                                                  for (const MinuteRow& row : r.rows)
+                                                      if (row.minute == minute)
+                                                          return Figure(row.incomePerSecond);
+                                                  return Figure();
+                                              },
+                                              Amount)});
+    out << "\n" << income.Text();
 
-    t.Heading("waiting");
-    t.Line("nothing to afford", Cell(Each(runs,
+    Table waiting({"waiting for money", ""});
+    waiting.Row({"nothing to afford", Cell(
+                                          runs,
                                           [](const RunRecord& r) {
                                               return r.playedSeconds > 0
                                                          ? Figure(r.unaffordableSeconds / r.playedSeconds)
                                                          : Figure();
-                                          }),
-                                     Percent) +
-                                    " of the time played");
-    t.Line("longest wait",
-           Cell(Each(runs, [](const RunRecord& r) { return Figure(r.longestWaitSeconds); }), Clock));
-    if (runs.size() == 1)
-        t.Line("", "for car " + std::to_string(first.longestWaitCarLevel + 1) + ", from " +
-                       Clock(first.longestWaitStart));
-    else
-        t.Line("  for car",
-               Cell(Each(runs, [](const RunRecord& r) { return Figure(r.longestWaitCarLevel + 1); }),
-                    [](double level) { return std::to_string(std::lround(level)); }));
+                                          },
+                                          Percent) +
+                                          " of the time played"});
+    waiting.Row({"waits", Cell(
+                              runs, [](const RunRecord& r) { return Figure(r.waits); }, Whole)});
+    waiting.Row(
+        {"median wait", Cell(
+                            runs, [](const RunRecord& r) { return Figure(r.medianWaitSeconds); }, Clock)});
+    waiting.Row(
+        {"longest wait", Cell(
+                             runs, [](const RunRecord& r) { return Figure(r.longestWaitSeconds); }, Clock)});
+    waiting.Row({"  for car",
+                 Cell(
+                     runs, [](const RunRecord& r) { return Figure(r.longestWaitCarLevel + 1); }, Whole)});
+    waiting.Row({"  from", Cell(
+                               runs, [](const RunRecord& r) { return Figure(r.longestWaitStart); }, Clock)});
+    out << "\n" << waiting.Text();
 
-    t.Heading("earnings");
-    t.Line("active play",
-           Cell(Each(runs, [](const RunRecord& r) { return Figure(r.activeEarnings); }), Amount));
-    t.Line("idle (time away)",
-           Cell(Each(runs, [](const RunRecord& r) { return Figure(r.idleEarnings); }), Amount));
-    t.Line("idle share", Cell(Each(runs,
-                                   [](const RunRecord& r) {
-                                       const double all = r.activeEarnings + r.idleEarnings;
-                                       return all > 0 ? Figure(r.idleEarnings / all) : Figure(0.0);
-                                   }),
-                              Percent));
+    Table earnings({"earnings", ""});
+    earnings.Row(
+        {"active play", Cell(
+                            runs, [](const RunRecord& r) { return Figure(r.activeEarnings); }, Amount)});
+    earnings.Row(
+        {"idle (time away)", Cell(
+                                 runs, [](const RunRecord& r) { return Figure(r.idleEarnings); }, Amount)});
+    earnings.Row({"idle share", Cell(
+                                    runs,
+                                    [](const RunRecord& r) {
+                                        const double all = r.activeEarnings + r.idleEarnings;
+                                        return Figure(all > 0 ? r.idleEarnings / all : 0.0);
+                                    },
+                                    Percent)});
+    out << "\n" << earnings.Text();
 
-    t.Heading("boosts");
-    t.Line("speed-up ran",
-           Cell(Each(runs, [](const RunRecord& r) { return Figure(r.speedUpSeconds); }), Clock));
+    Table boosts({"boosts", ""});
+    boosts.Row(
+        {"speed-up ran", Cell(
+                             runs, [](const RunRecord& r) { return Figure(r.speedUpSeconds); }, Clock)});
     // Racing cars lap twice as fast while it runs, so half of what they earned then is its doing.
-    t.Line("speed-up added",
-           Cell(Each(runs, [](const RunRecord& r) { return Figure(r.speedUpEarnings / 2); }), Amount));
-    t.Line("videos watched", Cell(Each(runs, [](const RunRecord& r) { return Figure(r.videosWatched); }),
-                                  [](double n) { return std::to_string(std::lround(n)); }));
+    boosts.Row({"speed-up added",
+                Cell(
+                    runs, [](const RunRecord& r) { return Figure(r.speedUpEarnings / 2); }, Amount)});
+    boosts.Row(
+        {"videos watched", Cell(
+                               runs, [](const RunRecord& r) { return Figure(r.videosWatched); }, Whole)});
+    out << "\n" << boosts.Text();
 
-    t.Heading("second area");
-    t.Line("opens with car", std::to_string(first.secondAreaCarLevel + 1));
-    t.Line("reached at", Cell(Each(runs, [](const RunRecord& r) { return r.secondAreaAt; }), Clock));
+    Table area({"second area", ""});
+    area.Row({"opens with car", std::to_string(first.secondAreaCarLevel + 1)});
+    area.Row({"unlocked at", Cell(
+                                 runs, [](const RunRecord& r) { return r.secondAreaAt; }, Clock)});
+    out << "\n" << area.Text();
 
-    const int refused = [&] {
-        int n = 0;
-        for (const RunRecord& r : runs) n += r.refusedCommands;
-        return n;
-    }();
-    if (refused > 0) t.out() << "\n(" << refused << " of the bot's commands were refused by the game)\n";
-    return t.out().str();
+    int refused = 0;
+    for (const RunRecord& r : runs) refused += r.refusedCommands;
+    if (refused > 0) out << "\n(" << refused << " of the bot's commands were refused by the game)\n";
+    return out.str();
 }
 
 }  // namespace app::simulator

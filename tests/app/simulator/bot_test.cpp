@@ -1,0 +1,189 @@
+// The bot on a game it only reads about: the commands it sends for what the state shows, with the
+// game's answers scripted.
+#include "app/simulator/bot.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace app::simulator {
+namespace {
+
+// Answers "ok" to everything but the answers it was given, and keeps what it was told.
+class ScriptedGame : public BotCommands {
+  public:
+    CommandResult Do(const std::string& line) override {
+        sent.push_back(line);
+        auto answer = answers.find(line);
+        if (answer == answers.end()) return CommandResult::Ok();
+        std::string text = answer->second.front();
+        if (answer->second.size() > 1) answer->second.erase(answer->second.begin());
+        return text.rfind("error: ", 0) == 0 ? CommandResult::Error(text.substr(7)) : CommandResult::Ok(text);
+    }
+
+    std::vector<std::string> sent;
+    std::map<std::string, std::vector<std::string>> answers;  // the last one repeats
+};
+
+const std::string kNoAdvert = R"({"ready":true,"advert":null})";
+const std::string kInterstitial = R"({"ready":false,"advert":{"kind":"interstitial","placement":1}})";
+const std::string kRewarded = R"({"ready":false,"advert":{"kind":"rewarded","placement":7}})";
+
+GameView Field(std::vector<std::optional<CarView>> cars, int unlocked = 4) {
+    GameView view;
+    view.balance = 50;
+    view.bestCarPrice = 100;
+    view.trackMax = 1;
+    for (int i = 0; i < 15; ++i)
+        view.spots.push_back(
+            {i, i < unlocked,
+             i < static_cast<int>(cars.size()) ? cars[static_cast<size_t>(i)] : std::nullopt});
+    return view;
+}
+
+CarView Parked(int level) {
+    return {level, false, false, false};
+}
+CarView Racing(int level) {
+    return {level, true, false, false};
+}
+
+TEST(Bot, PlaysTheFieldInTheOrderAPlayerWould) {
+    struct Case {
+        const char* what;
+        GameView view;
+        std::vector<std::string> sent;
+    };
+    GameView affordable = Field({Parked(0)});
+    affordable.balance = 100;
+    GameView full = Field({Racing(3), Parked(1), Parked(2), Parked(4)});
+    full.balance = 1000;
+    full.bestCarLevel = 2;
+    full.trackCurrent = 1;
+    GameView fullRacerWorst = Field({Racing(0), Parked(1), Parked(2), Parked(4)});
+    fullRacerWorst.balance = 1000;
+    fullRacerWorst.bestCarLevel = 2;
+    fullRacerWorst.trackCurrent = 1;
+    GameView trackFull = Field({Racing(1), Parked(3)});
+    trackFull.trackCurrent = 1;
+    GameView topLevel = Field({Parked(29), Parked(29)});
+    topLevel.trackCurrent = 1;
+    GameView wrapped = Field({CarView{2, false, true, false}});
+    wrapped.trackCurrent = 1;
+    const Case cases[] = {
+        {"equal parked cars merge, the highest pair first",
+         Field({Parked(1), Parked(2), Parked(1), Parked(2)}),
+         {"drag spot:1 spot:3", "drag spot:0 spot:2"}},
+        {"a parked car calls back the racer of its level", Field({Racing(2), Parked(2)}), {"tap recall:0"}},
+        {"a free place on the track takes the best parked car",
+         Field({Parked(1), Parked(3)}),
+         {"drag spot:1 start"}},
+        {"a better parked car takes the place of the slowest racer", trackFull, {"tap recall:0"}},
+        {"the car on sale is bought when affordable and a spot is free", affordable, {"tap buy"}},
+        {"full: the worst parked car below the one on sale is sold", full, {"drag spot:1 sell"}},
+        {"full: a racer worse than every parked car is called back first", fullRacerWorst, {"tap recall:0"}},
+        {"cars of the last level merge no further", topLevel, {}},
+        {"a wrapped car is opened", wrapped, {"tap spot:0"}},
+    };
+    for (const Case& c : cases) {
+        ScriptedGame game;
+        Bot bot(Strategy::Greedy, 30);
+        bot.PlayTurn(c.view, game);
+        EXPECT_EQ(game.sent, c.sent) << c.what;
+    }
+}
+
+TEST(Bot, AnswersPopupsItDoesNotKnowWithTheirOwnButtons) {
+    GameView view = Field({Parked(0), Parked(0)});
+    view.popups = {"SomeNewPopupController"};
+    {
+        ScriptedGame game;
+        game.answers["tap collect"] = {"error: the popup SomeNewPopupController has no collect button"};
+        Bot(Strategy::Greedy, 30).PlayTurn(view, game);
+        EXPECT_EQ(game.sent, (std::vector<std::string>{"tap collect", "tap close"}))
+            << "nothing else this turn";
+    }
+    {
+        ScriptedGame game;
+        game.answers["ads"] = {kRewarded};
+        Bot bot(Strategy::Ads, 30);
+        bot.PlayTurn(view, game);
+        EXPECT_EQ(game.sent, (std::vector<std::string>{"tap video", "ads", "ad watch"}));
+        EXPECT_EQ(bot.videosWatched(), 1);
+    }
+    {
+        // A video button that brings no advert: the popup is collected or closed from then on.
+        ScriptedGame game;
+        game.answers["ads"] = {kNoAdvert};
+        Bot bot(Strategy::Ads, 30);
+        bot.PlayTurn(view, game);
+        bot.PlayTurn(view, game);
+        EXPECT_EQ(game.sent, (std::vector<std::string>{"tap video", "ads", "tap collect"}));
+    }
+    {
+        // A popup none of whose buttons answers does not stop the game.
+        ScriptedGame game;
+        for (const char* button : {"tap collect", "tap close"})
+            game.answers[button] = {"error: no such button"};
+        Bot bot(Strategy::Greedy, 30);
+        bot.PlayTurn(view, game);
+        EXPECT_EQ(game.sent.back(), "drag spot:0 spot:1");
+    }
+}
+
+TEST(Bot, AnAdvertInTheWayIsEndedAndThePressTriedAgain) {
+    ScriptedGame game;
+    game.answers["tap buy"] = {"error: an advert covers the game (ad watch, ad skip)", "ok"};
+    game.answers["ads"] = {kInterstitial};
+    GameView view = Field({});
+    view.balance = 100;
+    Bot bot(Strategy::Greedy, 30);
+    bot.PlayTurn(view, game);
+    EXPECT_EQ(game.sent, (std::vector<std::string>{"tap buy", "ads", "ad watch", "tap buy"}));
+    EXPECT_EQ(bot.refused(), 0);
+    EXPECT_EQ(bot.videosWatched(), 0) << "an interstitial is no video watched";
+}
+
+TEST(Bot, TheAdsStrategyKeepsTheSpeedUpGoing) {
+    GameView off = Field({Racing(0)});
+    off.trackCurrent = 1;
+    ScriptedGame game;
+    game.answers["ads"] = {kNoAdvert, kRewarded};
+    Bot bot(Strategy::Ads, 30);
+    bot.PlayTurn(off, game);
+    EXPECT_EQ(game.sent, (std::vector<std::string>{"ads", "tap speedup", "ads", "ad watch"}));
+
+    GameView running = off;
+    running.speedUpRunning = true;
+    game.sent.clear();
+    bot.PlayTurn(running, game);
+    EXPECT_TRUE(game.sent.empty()) << "nothing while it runs";
+    running.speedUpExtension = true;
+    game.answers["ads"] = {kRewarded};
+    bot.PlayTurn(running, game);
+    EXPECT_EQ(game.sent, (std::vector<std::string>{"tap speedup", "ads", "ad watch"})) << "the extension";
+    EXPECT_EQ(bot.videosWatched(), 2);
+
+    ScriptedGame greedy;
+    Bot(Strategy::Greedy, 30).PlayTurn(off, greedy);
+    EXPECT_TRUE(greedy.sent.empty()) << "the other strategies watch nothing";
+}
+
+TEST(Bot, WaitsAboutAsLongAsTheNextCarTakesToAfford) {
+    ScriptedGame game;
+    GameView view = Field({Racing(0)});
+    view.trackCurrent = 1;
+    view.balance = 40;
+    view.bestCarPrice = 100;
+    view.incomePerSecond = 2;
+    EXPECT_EQ(Bot(Strategy::Greedy, 30).PlayTurn(view, game), 300) << "30 s away: the longest wait";
+    view.incomePerSecond = 60;
+    EXPECT_EQ(Bot(Strategy::Greedy, 30).PlayTurn(view, game), 61);
+    view.balance = 100;
+    EXPECT_EQ(Bot(Strategy::Greedy, 30).PlayTurn(view, game), 1) << "bought: look again at once";
+}
+
+}  // namespace
+}  // namespace app::simulator
