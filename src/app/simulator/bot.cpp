@@ -15,6 +15,9 @@ constexpr int kAfterPurchase = 1;
 constexpr int kWhileBusy = 12;
 constexpr int kAfterRecall = 40;  // the recall button fades out over the car before it may be picked up
 constexpr int kLongestWait = 300;
+constexpr int kPanelOpens = 15;  // a quarter of a second before its buttons take presses
+constexpr int kWheelTurns = 30;  // a spin takes a few seconds
+constexpr int kMostWheelTurns = 60;
 
 std::string Spot(int index) {
     return "spot:" + std::to_string(index);
@@ -74,6 +77,9 @@ bool Bot::VideoReady(BotCommands& game) {
 
 int Bot::PlayTurn(const GameView& view, BotCommands& game, bool leavingSoon) {
     recalled_ = false;
+    if (view.tutorialRunning) return PlayTutorial(view, game);
+    if (view.wheel.open && !wheelStuck_) return PlayWheel(view, game);
+    wheelTurns_ = 0;
     if (!view.popups.empty() && AnswerPopup(view, game)) return kWhileBusy;
     if (leavingSoon) return Race(view, game, false) ? kWhileBusy : 60;
     bool acted = false;
@@ -87,12 +93,60 @@ int Bot::PlayTurn(const GameView& view, BotCommands& game, bool leavingSoon) {
     if (WatchesVideos()) acted |= PlayVideos(view, game);
     if (recalled_) return kAfterRecall;
     if (acted || Sort(view).anyMerging) return kWhileBusy;
+    if (view.wheel.present && view.wheel.stock > 0 && view.popups.empty() && !wheelStuck_ &&
+        !Act(game, "tap spinner").error)
+        return kPanelOpens;
     // Nothing to do until the best car is affordable: look again about when it is.
     const double missing = view.bestCarPrice - view.Money();
     if (missing > 0 && view.incomePerSecond > 0)
         return static_cast<int>(std::clamp(std::ceil(missing / view.incomePerSecond * 60) + 1, 1.0,
                                            static_cast<double>(kLongestWait)));
     return 60;
+}
+
+int Bot::PlayTutorial(const GameView& view, BotCommands& game) {
+    const std::string& stage = view.tutorialStage;
+    if (stage == "Buy") {
+        if (!view.CanAffordBestCar()) return 60;
+        Act(game, "tap buy");
+        return kWhileBusy;
+    }
+    // The step moves on once the merge or the start is over.
+    if (stage == "Merge") {
+        Act(game, "drag spot:1 spot:0");
+        return 60;
+    }
+    if (stage == "Race") {
+        Act(game, "drag spot:0 start");
+        return 60;
+    }
+    // The recall is taken once the car has earned its first money.
+    if (stage == "Recall" && view.lifetime > 0) Act(game, "tap recall:0");
+    return 60;
+}
+
+int Bot::PlayWheel(const GameView& view, BotCommands& game) {
+    const WheelView& wheel = view.wheel;
+    if (++wheelTurns_ > kMostWheelTurns) {
+        wheelStuck_ = true;
+        Act(game, "tap close");
+        return kPanelOpens;
+    }
+    if (wheel.spinning) return kWheelTurns;
+    if (wheel.result) {
+        if (WatchesVideos() && wheel.bonusOffered && !bonusAsked_) {
+            bonusAsked_ = true;
+            if (!Act(game, "tap spin-bonus").error) EndAdvert(game);
+            return kWheelTurns;
+        }
+        if (!Act(game, "tap spin-collect").error) {
+            wheelPaid_ += *wheel.result * view.bestCarPrice / 10;
+            bonusAsked_ = false;
+        }
+        return kPanelOpens;
+    }
+    Act(game, wheel.stock > 0 ? "tap spin" : "tap close");
+    return wheel.stock > 0 ? kWheelTurns : kPanelOpens;
 }
 
 bool Bot::AnswerPopup(const GameView& view, BotCommands& game) {

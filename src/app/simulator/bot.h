@@ -30,6 +30,8 @@ class Bot {
     static constexpr double kLeavingSeconds = 20;
 
     int videosWatched() const { return videosWatched_; }
+    // What the lucky wheel paid: its points are each a tenth of the price of the car on sale.
+    double wheelPaid() const { return wheelPaid_; }
     int refused() const { return refused_; }
 
   private:
@@ -44,6 +46,10 @@ class Bot {
     // Presses the topmost popup's best button; false when none of them takes the press.
     bool AnswerPopup(const GameView& view, BotCommands& game);
     bool PlayVideos(const GameView& view, BotCommands& game);
+    // The new player's steps: buy two cars, merge the second onto the first, race it, recall it.
+    int PlayTutorial(const GameView& view, BotCommands& game);
+    // A free spin whenever the stock has one: open the panel, spin, collect, close.
+    int PlayWheel(const GameView& view, BotCommands& game);
     bool Merge(const GameView& view, BotCommands& game);
     // Fills the track with the best parked cars; `swap`: a better one replaces the slowest racer.
     bool Race(const GameView& view, BotCommands& game, bool swap);
@@ -54,6 +60,10 @@ class Bot {
     int levelCount_;
     std::string popupWithoutVideo_;  // its video button gave no advert: collect or close it instead
     bool recalled_ = false;          // this turn
+    bool bonusAsked_ = false;        // for the result on the wheel now
+    int wheelTurns_ = 0;             // in a row with the panel open
+    bool wheelStuck_ = false;        // the panel would not play: the wheel is left alone
+    double wheelPaid_ = 0;
     int videosWatched_ = 0;
     int refused_ = 0;
 };

@@ -64,6 +64,20 @@ GameView ReadGameView(const std::string& stateJson) {
             view.spots.push_back(spot);
         }
     }
+    if (const auto tutorial = state.find("tutorial"); tutorial != state.end()) {
+        view.tutorialRunning = tutorial->value("running", false);
+        view.tutorialStage = tutorial->value("stage", "");
+    }
+    if (const auto spinner = state.find("spinner"); spinner != state.end() && spinner->is_object()) {
+        WheelView& wheel = view.wheel;
+        wheel.present = true;
+        wheel.open = spinner->value("open", false);
+        wheel.stock = spinner->value("stock", 0);
+        wheel.spinning = spinner->value("spinning", false);
+        if (const auto result = spinner->find("result"); result != spinner->end() && result->is_number())
+            wheel.result = result->get<double>();
+        wheel.bonusOffered = spinner->value("bonusOffered", false);
+    }
     return view;
 }
 

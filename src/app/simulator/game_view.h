@@ -21,6 +21,16 @@ struct SpotView {
     std::optional<CarView> car;
 };
 
+// The lucky wheel of the spinner panel.
+struct WheelView {
+    bool present = false;
+    bool open = false;
+    int stock = 0;
+    bool spinning = false;
+    std::optional<double> result;  // the points the collect button offers
+    bool bonusOffered = false;
+};
+
 struct GameView {
     double balance = 0;
     double pending = 0;
@@ -39,6 +49,9 @@ struct GameView {
     int trackCurrent = 0;
     int racers = 0;
     std::vector<SpotView> spots;
+    bool tutorialRunning = false;
+    std::string tutorialStage;  // Buy, Merge, Race, Recall or Free
+    WheelView wheel;
 
     // What may be spent now: the balance and what is still counting into it.
     double Money() const { return balance + pending; }

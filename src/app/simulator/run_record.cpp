@@ -50,6 +50,7 @@ std::string WriteRunRecord(const RunRecord& r) {
         {"speedUpSeconds", r.speedUpSeconds},
         {"speedUpEarnings", r.speedUpEarnings},
         {"videosWatched", r.videosWatched},
+        {"wheelPaid", r.wheelPaid},
         {"secondAreaCarLevel", r.secondAreaCarLevel},
         {"secondAreaAt", r.secondAreaAt ? Json(*r.secondAreaAt) : Json(nullptr)},
         {"refusedCommands", r.refusedCommands},
@@ -87,6 +88,7 @@ RunRecord ReadRunRecord(const std::string& text) {
         r.speedUpSeconds = json.at("speedUpSeconds").get<double>();
         r.speedUpEarnings = json.at("speedUpEarnings").get<double>();
         r.videosWatched = json.at("videosWatched").get<int>();
+        r.wheelPaid = json.at("wheelPaid").get<double>();
         r.secondAreaCarLevel = json.at("secondAreaCarLevel").get<int>();
         if (json.at("secondAreaAt").is_number()) r.secondAreaAt = json.at("secondAreaAt").get<double>();
         r.refusedCommands = json.at("refusedCommands").get<int>();

@@ -51,6 +51,7 @@ struct RunRecord {
     double speedUpSeconds = 0;
     double speedUpEarnings = 0;
     int videosWatched = 0;
+    double wheelPaid = 0;  // the lucky wheel's points, in currency
     // The second area: the car level that unlocks it (from 0) and when that was reached.
     int secondAreaCarLevel = 0;
     std::optional<double> secondAreaAt;

@@ -50,7 +50,8 @@ class Tally {
         if (last_) {
             const double played = now - lastTime_;
             const double gained = view.lifetime - last_->lifetime;
-            (crediting_ ? r_.idleEarnings : r_.activeEarnings) += gained;
+            // While the popup of a return is open, what comes in is what it pays for the time away.
+            (crediting_ && !last_->popups.empty() ? r_.idleEarnings : r_.activeEarnings) += gained;
             if (last_->speedUpRunning) {
                 r_.speedUpSeconds += played;
                 r_.speedUpEarnings += gained;
@@ -232,10 +233,11 @@ std::optional<SimulationResult> Simulate(const SimulationSetup& setup, std::ostr
                 return std::nullopt;
             }
             away += leave;
-            // The racers rejoin the track a moment after the start: the look waits for them.
-            commands.Do("frames " + std::to_string(kRejoinFrames));
             arrivedAt = now();
+            // What the return credited, before the racers earn again; they rejoin the track a
+            // moment after the start, and the next look waits for them.
             tally.Away(at, ReadGameView(session.Execute("state").text), arrivedAt);
+            commands.Do("frames " + std::to_string(kRejoinFrames));
             continue;
         }
 
@@ -254,6 +256,7 @@ std::optional<SimulationResult> Simulate(const SimulationSetup& setup, std::ostr
     r.playedSeconds = clock.PlayedSeconds();
     r.awaySeconds = away;
     r.videosWatched = bot.videosWatched();
+    r.wheelPaid = bot.wheelPaid();
     r.refusedCommands = bot.refused();
     if (recorder) result.script = recorder->Text();
     run.reset();  // the game closes (and saves) as it would at the end of a headless session

@@ -51,6 +51,12 @@ std::string Cell(const std::vector<RunRecord>& runs, const Pick& pick, const For
     return text;
 }
 
+// A figure every run has, as a member of its record.
+template <class T>
+Pick Of(T RunRecord::*member) {
+    return [member](const RunRecord& r) { return Figure(static_cast<double>(r.*member)); };
+}
+
 // Left-aligned columns: the label in the first, each cell padded to its column's width.
 class Table {
   public:
@@ -124,10 +130,8 @@ std::string SummaryText(const std::vector<RunRecord>& runs, double realSeconds) 
                   realSeconds > 0 ? playerSeconds * static_cast<double>(runs.size()) / realSeconds : 0.0);
     out << speed;
     Table time({"time", ""});
-    time.Row({"played", Cell(
-                            runs, [](const RunRecord& r) { return Figure(r.playedSeconds); }, Clock)});
-    time.Row({"away", Cell(
-                          runs, [](const RunRecord& r) { return Figure(r.awaySeconds); }, Clock)});
+    time.Row({"played", Cell(runs, Of(&RunRecord::playedSeconds), Clock)});
+    time.Row({"away", Cell(runs, Of(&RunRecord::awaySeconds), Clock)});
     out << "\n" << time.Text();
 
     // Per car level: when it was first had, and how long it was the car on sale with the longest
@@ -178,28 +182,18 @@ std::string SummaryText(const std::vector<RunRecord>& runs, double realSeconds) 
                                           },
                                           Percent) +
                                           " of the time played"});
-    waiting.Row({"waits", Cell(
-                              runs, [](const RunRecord& r) { return Figure(r.waits); }, Whole)});
-    waiting.Row(
-        {"median wait", Cell(
-                            runs, [](const RunRecord& r) { return Figure(r.medianWaitSeconds); }, Clock)});
-    waiting.Row(
-        {"longest wait", Cell(
-                             runs, [](const RunRecord& r) { return Figure(r.longestWaitSeconds); }, Clock)});
+    waiting.Row({"waits", Cell(runs, Of(&RunRecord::waits), Whole)});
+    waiting.Row({"median wait", Cell(runs, Of(&RunRecord::medianWaitSeconds), Clock)});
+    waiting.Row({"longest wait", Cell(runs, Of(&RunRecord::longestWaitSeconds), Clock)});
     waiting.Row({"  for car",
                  Cell(
                      runs, [](const RunRecord& r) { return Figure(r.longestWaitCarLevel + 1); }, Whole)});
-    waiting.Row({"  from", Cell(
-                               runs, [](const RunRecord& r) { return Figure(r.longestWaitStart); }, Clock)});
+    waiting.Row({"  from", Cell(runs, Of(&RunRecord::longestWaitStart), Clock)});
     out << "\n" << waiting.Text();
 
     Table earnings({"earnings", ""});
-    earnings.Row(
-        {"active play", Cell(
-                            runs, [](const RunRecord& r) { return Figure(r.activeEarnings); }, Amount)});
-    earnings.Row(
-        {"idle (time away)", Cell(
-                                 runs, [](const RunRecord& r) { return Figure(r.idleEarnings); }, Amount)});
+    earnings.Row({"active play", Cell(runs, Of(&RunRecord::activeEarnings), Amount)});
+    earnings.Row({"idle (time away)", Cell(runs, Of(&RunRecord::idleEarnings), Amount)});
     earnings.Row({"idle share", Cell(
                                     runs,
                                     [](const RunRecord& r) {
@@ -210,16 +204,13 @@ std::string SummaryText(const std::vector<RunRecord>& runs, double realSeconds) 
     out << "\n" << earnings.Text();
 
     Table boosts({"boosts", ""});
-    boosts.Row(
-        {"speed-up ran", Cell(
-                             runs, [](const RunRecord& r) { return Figure(r.speedUpSeconds); }, Clock)});
+    boosts.Row({"speed-up ran", Cell(runs, Of(&RunRecord::speedUpSeconds), Clock)});
     // Racing cars lap twice as fast while it runs, so half of what they earned then is its doing.
     boosts.Row({"speed-up added",
                 Cell(
                     runs, [](const RunRecord& r) { return Figure(r.speedUpEarnings / 2); }, Amount)});
-    boosts.Row(
-        {"videos watched", Cell(
-                               runs, [](const RunRecord& r) { return Figure(r.videosWatched); }, Whole)});
+    boosts.Row({"lucky wheel paid", Cell(runs, Of(&RunRecord::wheelPaid), Amount)});
+    boosts.Row({"videos watched", Cell(runs, Of(&RunRecord::videosWatched), Whole)});
     out << "\n" << boosts.Text();
 
     Table area({"second area", ""});

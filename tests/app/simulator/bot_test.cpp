@@ -171,6 +171,61 @@ TEST(Bot, TheAdsStrategyKeepsTheSpeedUpGoing) {
     EXPECT_TRUE(greedy.sent.empty()) << "the other strategies watch nothing";
 }
 
+TEST(Bot, PlaysTheTutorialStepByStep) {
+    struct Case {
+        const char* stage;
+        double lifetime;
+        std::vector<std::string> sent;
+    } cases[] = {
+        {"Buy", 0, {"tap buy"}}, {"Merge", 0, {"drag spot:1 spot:0"}}, {"Race", 0, {"drag spot:0 start"}},
+        {"Recall", 0, {}},       {"Recall", 50, {"tap recall:0"}},
+    };
+    for (const Case& c : cases) {
+        GameView view = Field({Parked(0), Parked(0)});
+        view.balance = 100;
+        view.lifetime = c.lifetime;
+        view.tutorialRunning = true;
+        view.tutorialStage = c.stage;
+        ScriptedGame game;
+        Bot(Strategy::Greedy, 30).PlayTurn(view, game);
+        EXPECT_EQ(game.sent, c.sent) << c.stage << " " << c.lifetime;
+    }
+}
+
+TEST(Bot, SpinsTheLuckyWheelWhileItHasSpins) {
+    GameView idle = Field({Racing(0)});
+    idle.trackCurrent = 1;
+    idle.bestCarPrice = 200;
+    idle.wheel = {true, false, 2, false, std::nullopt, false};
+    auto turn = [](Bot& bot, GameView view, std::vector<std::string> sent, const char* what) {
+        ScriptedGame game;
+        game.answers["ads"] = {kRewarded};
+        bot.PlayTurn(view, game);
+        EXPECT_EQ(game.sent, sent) << what;
+    };
+    Bot bot(Strategy::Greedy, 30);
+    turn(bot, idle, {"tap spinner"}, "nothing else to do: the panel opens");
+    GameView open = idle;
+    open.wheel.open = true;
+    turn(bot, open, {"tap spin"}, "a spin");
+    open.wheel.spinning = true;
+    turn(bot, open, {}, "the wheel turns");
+    open.wheel.spinning = false;
+    open.wheel.result = 3;
+    open.wheel.bonusOffered = true;
+    turn(bot, open, {"tap spin-collect"}, "collected: no video for the bonus");
+    EXPECT_DOUBLE_EQ(bot.wheelPaid(), 60) << "three points of a tenth of the car on sale";
+    open.wheel = {true, true, 0, false, std::nullopt, false};
+    turn(bot, open, {"tap close"}, "no spin left");
+    idle.wheel.stock = 0;
+    turn(bot, idle, {}, "the panel stays shut");
+
+    Bot watcher(Strategy::Ads, 30);
+    open.wheel = {true, true, 1, false, 4, true};
+    turn(watcher, open, {"tap spin-bonus", "ads", "ad watch"}, "the bonus spin for a video");
+    turn(watcher, open, {"tap spin-collect"}, "once asked, the result is collected");
+}
+
 TEST(Bot, WaitsAboutAsLongAsTheNextCarTakesToAfford) {
     ScriptedGame game;
     GameView view = Field({Racing(0)});
