@@ -54,7 +54,8 @@ std::string UsageText() {
            StrategyNameList() +
            "\n"
            "      --seeds runs one process per seed, one per core at a time; each output file then\n"
-           "      takes .seedN before its extension (the plot shows the median of the seeds)\n"
+           "      takes .seedN before its extension (the plot shows the median of the seeds); it plays\n"
+           "      online with the demo adverts unless --ads or --network say otherwise\n"
            "  carmerge --help\n"
            "every mode also takes:\n"
            "  --ads demo|none                  the ad network: our demo adverts, or none (no videos)\n"

@@ -51,6 +51,8 @@ std::vector<std::string> ChildArguments(const Options& options, std::uint64_t se
                      (std::filesystem::path(options.dataDir) / ("seed" + std::to_string(seed))).string()});
     if (!options.ads.empty()) args.insert(args.end(), {"--ads", options.ads});
     if (!options.network.empty()) args.insert(args.end(), {"--network", options.network});
+    if (options.skipTutorial) args.push_back("--skip-tutorial");
+    for (const std::string& cohort : options.cohorts) args.insert(args.end(), {"--cohort", cohort});
     return args;
 }
 

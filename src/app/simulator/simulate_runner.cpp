@@ -109,6 +109,8 @@ int RunOneSeed(const Options& options, std::ostream& out, std::ostream& err) {
     setup.hours = sim.hours;
     if (!options.ads.empty()) setup.ads = options.ads;
     if (!options.network.empty()) setup.network = options.network;
+    setup.skipTutorial = options.skipTutorial;
+    setup.cohorts = options.cohorts;
     setup.recordScript = !sim.scriptOutFile.empty();
     std::optional<ScratchFolder> scratch;
     if (options.dataDir.empty()) {

@@ -151,8 +151,11 @@ std::string FormatSeconds(double seconds) {
 }  // namespace
 
 std::string ReplayCommand(const SimulationSetup& setup, const std::string& scriptFile) {
-    return "carmerge headless --seed " + std::to_string(setup.seed) + " --ads " + setup.ads + " --network " +
-           setup.network + " --data-dir EMPTY_FOLDER --script " + scriptFile;
+    std::string command = "carmerge headless --seed " + std::to_string(setup.seed) + " --ads " + setup.ads +
+                          " --network " + setup.network;
+    if (setup.skipTutorial) command += " --skip-tutorial";
+    for (const std::string& cohort : setup.cohorts) command += " --cohort " + cohort;
+    return command + " --data-dir EMPTY_FOLDER --script " + scriptFile;
 }
 
 std::optional<SimulationResult> Simulate(const SimulationSetup& setup, std::ostream& err) {
@@ -163,6 +166,8 @@ std::optional<SimulationResult> Simulate(const SimulationSetup& setup, std::ostr
     options.dataDir = setup.dataDir;
     options.ads = setup.ads;
     options.network = setup.network;
+    options.skipTutorial = setup.skipTutorial;
+    options.cohorts = setup.cohorts;
     std::unique_ptr<ProtocolRun> run = ProtocolRun::Open(options, err);
     if (!run) return std::nullopt;
     run->DrawNothing();

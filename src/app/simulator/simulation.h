@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/simulator/run_record.h"
 #include "app/simulator/strategy.h"
@@ -18,6 +19,8 @@ struct SimulationSetup {
     std::string dataDir;  // where the game keeps its files; must be given
     std::string ads = "demo";
     std::string network = "online";
+    bool skipTutorial = false;
+    std::vector<std::string> cohorts;
     bool recordScript = false;
     // The idle strategy's rhythm: it plays this long after each arrival, then is away this long.
     double idlePlaySeconds = 10 * 60;
