@@ -82,6 +82,20 @@ TEST_F(ProtocolSectionsTest, StateHasEachSectionsKeysInTheOrderTheSectionsWereAd
               R"("spots":[{"car":null},{"car":[1,2]}],"notices":["Hello"]})");
 }
 
+TEST_F(ProtocolSectionsTest, OnlyTheKeysAskedForAreWrittenAndTheRestIsNotWorkedOut) {
+    int listsFilled = 0;
+    Add().state = [&](StateWriter& s) {
+        s.Set("scene", "Main");
+        s.Object("track", [](StateWriter& t) { t.Set("max", 3); });
+        s.List("vibrations", [&](StateWriter&) { ++listsFilled; });
+        s.Set("level", 4);
+    };
+    const std::vector<std::string> keys{"level", "track", "nothing"};
+    EXPECT_EQ(sections.StateJson(&keys), R"({"track":{"max":3},"level":4})") << "in the order of state";
+    EXPECT_EQ(listsFilled, 0) << "a list left out is not filled";
+    EXPECT_EQ(sections.StateJson(), R"({"scene":"Main","track":{"max":3},"vibrations":[],"level":4})");
+}
+
 TEST_F(ProtocolSectionsTest, EachTargetIsAnsweredByTheSectionThatClaimedIt) {
     engine::GameObject* buy = world.CreateObject("BuyButton");
     engine::GameObject* spot = world.CreateObject("Spot");

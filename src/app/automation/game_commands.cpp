@@ -24,6 +24,14 @@ GameCommands::GameCommands(AutomationSession& session, std::function<bool()> scr
         if (!a.empty()) return CommandResult::Error("state takes no arguments");
         return CommandResult::Ok(StateJson());
     });
+    // A tool that looks at the game every few frames needs a few keys, not the whole state.
+    session.AddCommand("peek", "peek KEY ...      only these keys of state, as JSON",
+                       [this](const CommandArgs& a) {
+                           if (a.empty())
+                               return CommandResult::Error(
+                                   "peek needs the keys of state to show, such as: peek balance spots");
+                           return CommandResult::Ok(sections_.StateJson(&a));
+                       });
     for (SectionCommand& command : sections_.Commands())
         session.AddCommand(command.name, std::move(command.usage), std::move(command.run));
 }

@@ -36,10 +36,12 @@ void ProtocolSections::Add(std::unique_ptr<ProtocolSection> section) {
     sections_.push_back(std::move(section));
 }
 
-std::string ProtocolSections::StateJson() const {
-    return WriteStateObject([this](StateWriter& state) {
-        for (const auto& section : sections_) section->AddState(state);
-    });
+std::string ProtocolSections::StateJson(const std::vector<std::string>* onlyKeys) const {
+    return WriteStateObject(
+        [this](StateWriter& state) {
+            for (const auto& section : sections_) section->AddState(state);
+        },
+        onlyKeys);
 }
 
 Resolved ProtocolSections::Resolve(const std::string& target, TargetUse use) const {

@@ -22,8 +22,8 @@ class ProtocolSections {
     // Throws std::logic_error when the section claims a target another one claimed already.
     void Add(std::unique_ptr<ProtocolSection> section);
 
-    // One JSON object with every section's keys.
-    std::string StateJson() const;
+    // One JSON object with every section's keys, or with only `onlyKeys` of them.
+    std::string StateJson(const std::vector<std::string>* onlyKeys = nullptr) const;
     // What the target stands for: a claimed target through its section, any other text as the
     // name of an object. Either way it must be on screen.
     Resolved Resolve(const std::string& target, TargetUse use) const;

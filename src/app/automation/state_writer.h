@@ -19,8 +19,10 @@ class StateWriter {
   public:
     using Fill = std::function<void(StateWriter&)>;
 
-    // Writes into `node`: an object (Set, Object, List) or a list (AppendObject).
-    explicit StateWriter(nlohmann::ordered_json& node) : node_(&node) {}
+    // Writes into `node`: an object (Set, Object, List) or a list (AppendObject). With `onlyKeys`
+    // every other key of `node` is passed over (an Object or List left out is not filled at all).
+    explicit StateWriter(nlohmann::ordered_json& node, const std::vector<std::string>* onlyKeys = nullptr)
+        : node_(&node), onlyKeys_(onlyKeys) {}
 
     void Set(std::string_view key, bool value);
     void Set(std::string_view key, int value);
@@ -40,10 +42,14 @@ class StateWriter {
     void AppendObject(const Fill& fill);
 
   private:
+    bool Skips(std::string_view key) const;
+
     nlohmann::ordered_json* node_;
+    const std::vector<std::string>* onlyKeys_;
 };
 
-// One JSON object filled by `fill`, as one line.
-std::string WriteStateObject(const StateWriter::Fill& fill);
+// One JSON object filled by `fill`, as one line; with `onlyKeys`, only those of its keys.
+std::string WriteStateObject(const StateWriter::Fill& fill,
+                             const std::vector<std::string>* onlyKeys = nullptr);
 
 }  // namespace app

@@ -15,9 +15,14 @@ constexpr int kAfterPurchase = 1;
 constexpr int kWhileBusy = 12;
 constexpr int kAfterRecall = 40;  // the recall button fades out over the car before it may be picked up
 constexpr int kLongestWait = 300;
+// The rating prompt's thanks stay on screen a second after the answer, then the panel shrinks away;
+// until then it takes every press.
+constexpr int kAfterRatingPrompt = 80;
 constexpr int kPanelOpens = 15;  // a quarter of a second before its buttons take presses
 constexpr int kWheelTurns = 30;  // a spin takes a few seconds
 constexpr int kMostWheelTurns = 60;
+constexpr int kMostShopTurns = 20;
+constexpr int kShopRowsBelow = 2;  // cheaper cars than that only fill the grid
 
 std::string Spot(int index) {
     return "spot:" + std::to_string(index);
@@ -77,10 +82,13 @@ bool Bot::VideoReady(BotCommands& game) {
 
 int Bot::PlayTurn(const GameView& view, BotCommands& game, bool leavingSoon) {
     recalled_ = false;
-    if (view.tutorialRunning) return PlayTutorial(view, game);
     if (view.wheel.open && !wheelStuck_) return PlayWheel(view, game);
     wheelTurns_ = 0;
-    if (!view.popups.empty() && AnswerPopup(view, game)) return kWhileBusy;
+    if (view.shop.open && shopTurns_ < kMostShopTurns) return PlayShop(view, game);
+    shopTurns_ = 0;
+    if (!view.popups.empty() && AnswerPopup(view, game))
+        return view.popups.back() == "ImprovedRateUsPrompt" ? kAfterRatingPrompt : kWhileBusy;
+    if (view.tutorialRunning) return PlayTutorial(view, game);
     if (leavingSoon) return Race(view, game, false) ? kWhileBusy : 60;
     bool acted = false;
     for (const SpotView& spot : view.spots)
@@ -151,11 +159,14 @@ int Bot::PlayWheel(const GameView& view, BotCommands& game) {
 
 bool Bot::AnswerPopup(const GameView& view, BotCommands& game) {
     const std::string& popup = view.popups.back();
-    std::vector<std::string> buttons{"collect", "close"};
+    // Closing is what every popup offers; a popup that only pays out is collected.
+    std::vector<std::string> buttons{"close", "collect"};
     if (WatchesVideos() && popup != popupWithoutVideo_) buttons.insert(buttons.begin(), "video");
     for (const std::string& button : buttons) {
         if (game.Do("tap " + button).error) continue;
-        if (button == "video" && !EndAdvert(game)) popupWithoutVideo_ = popup;
+        // A closing may bring an interstitial, which is sat through before anything else is pressed.
+        const bool advert = EndAdvert(game);
+        if (button == "video" && !advert) popupWithoutVideo_ = popup;
         return true;
     }
     ++refused_;
@@ -208,7 +219,36 @@ bool Bot::Race(const GameView& view, BotCommands& game, bool swap) {
     return acted;
 }
 
+int Bot::ShopRow(const GameView& view) const {
+    if (strategy_ == Strategy::Saver || !view.shop.present || view.FreeSpot() < 0) return -1;
+    const int best = std::min(view.bestCarLevel, static_cast<int>(view.shop.prices.size()) - 1);
+    for (int row = best; row >= 0 && row >= view.bestCarLevel - kShopRowsBelow; --row)
+        if (view.shop.prices[static_cast<size_t>(row)] <= view.Money()) return row;
+    return -1;
+}
+
+int Bot::PlayShop(const GameView& view, BotCommands& game) {
+    ++shopTurns_;
+    if (WatchesVideos() && view.freeCarAvailable && view.shop.freeRow >= 0 && view.FreeSpot() >= 0 &&
+        !Act(game, "tap video").error) {
+        EndAdvert(game);
+        return kWhileBusy;
+    }
+    if (const int row = ShopRow(view); row >= 0 && !Act(game, "tap shop-buy:" + std::to_string(row)).error)
+        return kAfterPurchase;
+    Act(game, "tap close");
+    shopTurns_ = 0;
+    return kWhileBusy;
+}
+
 bool Bot::BuyOrSell(const GameView& view, BotCommands& game) {
+    // A cheaper car from the shop, or the shop's free car for a video.
+    const bool freeCar =
+        WatchesVideos() && view.freeCarAvailable && view.shop.freeRow >= 0 && view.FreeSpot() >= 0;
+    if ((freeCar || (!view.CanAffordBestCar() && ShopRow(view) >= 0)) && !Act(game, "tap shop").error) {
+        EndAdvert(game);  // the shop's opening may show an interstitial
+        return true;
+    }
     if (!view.CanAffordBestCar()) return false;
     if (view.FreeSpot() >= 0) return !Act(game, "tap buy").error;
     // Full: the worst car below the level on sale goes, parked first (a racer is called back).

@@ -48,6 +48,11 @@ class Bot {
     bool PlayVideos(const GameView& view, BotCommands& game);
     // The new player's steps: buy two cars, merge the second onto the first, race it, recall it.
     int PlayTutorial(const GameView& view, BotCommands& game);
+    // In the open shop: the free car for a video (ads), the best affordable row (greedy), then close.
+    int PlayShop(const GameView& view, BotCommands& game);
+    // The row a greedy player would buy when the buy button's car is out of reach: the highest
+    // affordable one at most two levels below it, or -1.
+    int ShopRow(const GameView& view) const;
     // A free spin whenever the stock has one: open the panel, spin, collect, close.
     int PlayWheel(const GameView& view, BotCommands& game);
     bool Merge(const GameView& view, BotCommands& game);
@@ -62,6 +67,7 @@ class Bot {
     bool recalled_ = false;          // this turn
     bool bonusAsked_ = false;        // for the result on the wheel now
     int wheelTurns_ = 0;             // in a row with the panel open
+    int shopTurns_ = 0;              // in a row with the shop open
     bool wheelStuck_ = false;        // the panel would not play: the wheel is left alone
     double wheelPaid_ = 0;
     int videosWatched_ = 0;

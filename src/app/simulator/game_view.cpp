@@ -45,6 +45,17 @@ GameView ReadGameView(const std::string& stateJson) {
         view.speedUpRunning = hypermode->value("running", false);
         view.speedUpExtension = hypermode->value("extension", false);
     }
+    if (const auto freeCar = state.find("freeCar"); freeCar != state.end())
+        view.freeCarAvailable = freeCar->value("available", false);
+    if (const auto shop = state.find("shop"); shop != state.end() && shop->is_object()) {
+        view.shop.present = true;
+        view.shop.open = shop->value("open", false);
+        if (const auto rows = shop->find("rows"); rows != shop->end() && rows->is_array())
+            for (const Json& row : *rows) {
+                if (row.value("free", false)) view.shop.freeRow = static_cast<int>(view.shop.prices.size());
+                view.shop.prices.push_back(Amount(row["price"]));
+            }
+    }
     if (const auto popups = state.find("popups"); popups != state.end() && popups->is_array())
         for (const Json& name : *popups)
             if (name.is_string()) view.popups.push_back(name.get<std::string>());

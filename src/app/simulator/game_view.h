@@ -31,6 +31,14 @@ struct WheelView {
     bool bonusOffered = false;
 };
 
+// The car shop: each row's price (one per car level) and whether it offers the free car.
+struct ShopView {
+    bool present = false;
+    bool open = false;
+    std::vector<double> prices;
+    int freeRow = -1;
+};
+
 struct GameView {
     double balance = 0;
     double pending = 0;
@@ -44,6 +52,7 @@ struct GameView {
     int uiIsOpen = 0;
     bool speedUpRunning = false;
     bool speedUpExtension = false;    // the speed-up button offers the extension now
+    bool freeCarAvailable = false;    // the shop's free car may be had
     std::vector<std::string> popups;  // topmost last
     int trackMax = 0;
     int trackCurrent = 0;
@@ -52,6 +61,7 @@ struct GameView {
     bool tutorialRunning = false;
     std::string tutorialStage;  // Buy, Merge, Race, Recall or Free
     WheelView wheel;
+    ShopView shop;
 
     // What may be spent now: the balance and what is still counting into it.
     double Money() const { return balance + pending; }

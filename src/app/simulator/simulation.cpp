@@ -20,6 +20,18 @@ constexpr double kEpsilon = 1e-6;
 // Moments closer than half a frame are the same moment: the game's time is a sum of frames.
 constexpr double kSameMoment = kFrame / 2;
 constexpr int kRejoinFrames = 12;
+// A turn's drags and presses take frames of their own: in the last moments the bot only watches,
+// so the game ends on the hour.
+constexpr double kLastTurnSeconds = 1;
+// What the bot looks at each turn: the keys of state it plays by (the whole state grows with
+// every notice and vibration, and reading it each turn would cost more than the game).
+constexpr const char* kLook =
+    "peek balance pending lifetime incomePerSecond level carsOwned highestCarLevel bestCarLevel bestCarPrice "
+    "uiIsOpen hypermode freeCar popups track spots tutorial spinner shop";
+
+bool IsRead(const std::string& line) {
+    return line == "state" || line == "ads" || line.rfind("peek ", 0) == 0;
+}
 
 // The bot's commands go to the session; those that play are written down.
 class RecordedCommands : public BotCommands {
@@ -28,7 +40,7 @@ class RecordedCommands : public BotCommands {
         : session_(session), recorder_(recorder) {}
 
     CommandResult Do(const std::string& line) override {
-        if (recorder_ && line != "state" && line != "ads") recorder_->Command(line);
+        if (recorder_ && !IsRead(line)) recorder_->Command(line);
         return session_.Execute(line);
     }
 
@@ -209,7 +221,7 @@ std::optional<SimulationResult> Simulate(const SimulationSetup& setup, std::ostr
 
     while (true) {
         if (session.quitRequested() || !run->playedClock()) break;
-        const GameView view = ReadGameView(session.Execute("state").text);
+        const GameView view = ReadGameView(session.Execute(kLook).text);
         const double at = now();
         tally.Look(view, at);
         while (nextMinute <= lastMinute && nextMinute * 60.0 <= at + kSameMoment) {
@@ -241,8 +253,13 @@ std::optional<SimulationResult> Simulate(const SimulationSetup& setup, std::ostr
             arrivedAt = now();
             // What the return credited, before the racers earn again; they rejoin the track a
             // moment after the start, and the next look waits for them.
-            tally.Away(at, ReadGameView(session.Execute("state").text), arrivedAt);
+            tally.Away(at, ReadGameView(session.Execute(kLook).text), arrivedAt);
             commands.Do("frames " + std::to_string(kRejoinFrames));
+            continue;
+        }
+
+        if (total - at < kLastTurnSeconds) {
+            commands.Do("frames " + std::to_string(std::max(framesUntil(total), 1LL)));
             continue;
         }
 

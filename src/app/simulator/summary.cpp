@@ -99,8 +99,9 @@ Figure At(const std::vector<std::optional<double>>& times, size_t index) {
     return index < times.size() ? times[index] : std::nullopt;
 }
 
-Figure At(const std::vector<double>& values, size_t index) {
-    return index < values.size() ? Figure(values[index]) : std::nullopt;
+// A time spent on a level: none (the level was never on the buy button) reads as "-".
+Figure SpentOn(const std::vector<double>& seconds, size_t index) {
+    return index < seconds.size() && seconds[index] > 0 ? Figure(seconds[index]) : std::nullopt;
 }
 
 }  // namespace
@@ -135,18 +136,19 @@ std::string SummaryText(const std::vector<RunRecord>& runs, double realSeconds) 
     out << "\n" << time.Text();
 
     // Per car level: when it was first had, and how long it was the car on sale with the longest
-    // wait for it; a level on sale for no time was skipped by merging past it.
+    // wait for it; "-" on the buy button for a level merged past (or out of the shop's reach).
     size_t levels = 0;
     for (const RunRecord& r : runs) levels = std::max(levels, r.carLevelAt.size());
     Table cars({"car (as shown)", "first had at", "on the buy button", "longest wait for it"});
     for (size_t level = 0; level < levels; ++level) {
-        cars.Row({std::to_string(level + 1),
-                  Cell(
-                      runs, [level](const RunRecord& r) { return At(r.carLevelAt, level); }, Clock),
-                  Cell(
-                      runs, [level](const RunRecord& r) { return At(r.onSaleSeconds, level); }, Clock),
-                  Cell(
-                      runs, [level](const RunRecord& r) { return At(r.longestWaitFor, level); }, Clock)});
+        cars.Row(
+            {std::to_string(level + 1),
+             Cell(
+                 runs, [level](const RunRecord& r) { return At(r.carLevelAt, level); }, Clock),
+             Cell(
+                 runs, [level](const RunRecord& r) { return SpentOn(r.onSaleSeconds, level); }, Clock),
+             Cell(
+                 runs, [level](const RunRecord& r) { return SpentOn(r.longestWaitFor, level); }, Clock)});
     }
     out << "\n" << cars.Text();
 

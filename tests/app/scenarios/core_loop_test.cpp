@@ -311,6 +311,9 @@ TEST_F(CoreLoop, UnknownCommandsAndBadTargetsAnswerErrors) {
     EXPECT_EQ(Run("drag spot:0", true).text,
               "error: drag needs a car and a target, such as: drag spot:0 spot:1");
     EXPECT_EQ(Run("state now", true).text, "error: state takes no arguments");
+    EXPECT_EQ(Run("peek", true).text,
+              "error: peek needs the keys of state to show, such as: peek balance spots");
+    EXPECT_EQ(Run("peek level scene").text, R"({"scene":"Main","level":1})");
 }
 
 }  // namespace

@@ -100,10 +100,10 @@ TEST(Bot, AnswersPopupsItDoesNotKnowWithTheirOwnButtons) {
     view.popups = {"SomeNewPopupController"};
     {
         ScriptedGame game;
-        game.answers["tap collect"] = {"error: the popup SomeNewPopupController has no collect button"};
+        game.answers["tap close"] = {"error: the popup SomeNewPopupController has no close button"};
         Bot(Strategy::Greedy, 30).PlayTurn(view, game);
-        EXPECT_EQ(game.sent, (std::vector<std::string>{"tap collect", "tap close"}))
-            << "nothing else this turn";
+        EXPECT_EQ(game.sent, (std::vector<std::string>{"tap close", "tap collect", "ads"}))
+            << "nothing else this turn but a look for the interstitial a closing may bring";
     }
     {
         ScriptedGame game;
@@ -114,22 +114,74 @@ TEST(Bot, AnswersPopupsItDoesNotKnowWithTheirOwnButtons) {
         EXPECT_EQ(bot.videosWatched(), 1);
     }
     {
-        // A video button that brings no advert: the popup is collected or closed from then on.
+        // A video button that brings no advert: the popup is closed (or collected) from then on.
         ScriptedGame game;
         game.answers["ads"] = {kNoAdvert};
         Bot bot(Strategy::Ads, 30);
         bot.PlayTurn(view, game);
         bot.PlayTurn(view, game);
-        EXPECT_EQ(game.sent, (std::vector<std::string>{"tap video", "ads", "tap collect"}));
+        EXPECT_EQ(game.sent, (std::vector<std::string>{"tap video", "ads", "tap close", "ads"}));
     }
     {
         // A popup none of whose buttons answers does not stop the game.
         ScriptedGame game;
-        for (const char* button : {"tap collect", "tap close"})
+        for (const char* button : {"tap close", "tap collect"})
             game.answers[button] = {"error: no such button"};
         Bot bot(Strategy::Greedy, 30);
         bot.PlayTurn(view, game);
         EXPECT_EQ(game.sent.back(), "drag spot:0 spot:1");
+    }
+}
+
+TEST(Bot, BuysCheaperCarsInTheShopWhileTheCarOnSaleIsOutOfReach) {
+    struct Case {
+        const char* what;
+        Strategy strategy;
+        bool open;
+        double balance;
+        int cars;  // parked on the four open spots
+        bool freeCar;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {"out of reach: the shop opens (and its interstitial is looked for)",
+         Strategy::Greedy,
+         false,
+         50,
+         1,
+         false,
+         {"tap shop", "ads"}},
+        {"open: the dearest affordable row up to two levels below",
+         Strategy::Greedy,
+         true,
+         50,
+         1,
+         false,
+         {"tap shop-buy:2"}},
+        {"open: two levels below at most", Strategy::Greedy, true, 15, 1, false, {"tap close"}},
+        {"nothing affordable: no shop", Strategy::Greedy, false, 15, 1, false, {}},
+        {"the car on sale affordable: the buy button", Strategy::Greedy, false, 100, 1, false, {"tap buy"}},
+        {"no free spot: no shop", Strategy::Greedy, false, 50, 4, false, {}},
+        {"the saver buys only the car on sale", Strategy::Saver, false, 50, 1, false, {}},
+        {"the saver closes a shop it finds open", Strategy::Saver, true, 50, 1, false, {"tap close"}},
+        {"the free car for a video", Strategy::Ads, false, 0, 1, true, {"tap shop", "ads"}},
+        {"open: its video watched", Strategy::Ads, true, 0, 1, true, {"tap video", "ads", "ad watch"}},
+        {"only the ads player watches for it", Strategy::Greedy, false, 0, 1, true, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::optional<CarView>> cars;
+        for (int i = 0; i < c.cars; ++i) cars.push_back(Parked(c.cars == 4 ? i : 0));
+        GameView view = Field(cars);
+        view.trackCurrent = 1;
+        view.balance = c.balance;
+        view.bestCarLevel = 3;
+        view.shop = {true, c.open, {10, 20, 40, 100, 200}, c.freeCar ? 1 : -1};
+        view.freeCarAvailable = c.freeCar;
+        if (c.open) view.popups = {"ShopPopupController"};
+        ScriptedGame game;
+        game.answers["ads"] = {c.strategy == Strategy::Ads && c.open ? kRewarded : kNoAdvert};
+        Bot(c.strategy, 30).PlayTurn(view, game);
+        EXPECT_EQ(game.sent, c.sent) << c.what;
     }
 }
 
@@ -144,6 +196,26 @@ TEST(Bot, AnAdvertInTheWayIsEndedAndThePressTriedAgain) {
     EXPECT_EQ(game.sent, (std::vector<std::string>{"tap buy", "ads", "ad watch", "tap buy"}));
     EXPECT_EQ(bot.refused(), 0);
     EXPECT_EQ(bot.videosWatched(), 0) << "an interstitial is no video watched";
+
+    // The shop's opening brings one: it is sat through at once, so no press of the next turn is lost.
+    GameView shop = Field({Parked(0)});
+    shop.trackCurrent = 1;
+    shop.bestCarLevel = 1;
+    shop.shop = {true, false, {10, 100}, -1};
+    game.sent.clear();
+    game.answers["ads"] = {kInterstitial};
+    bot.PlayTurn(shop, game);
+    EXPECT_EQ(game.sent, (std::vector<std::string>{"tap shop", "ads", "ad watch"}));
+    EXPECT_EQ(bot.refused(), 0);
+}
+
+TEST(Bot, WaitsForTheRatingPromptToGoAfterAnsweringIt) {
+    // Its thanks stay a second and the panel takes every press until it has shrunk away.
+    GameView view = Field({Parked(0), Parked(0)});
+    view.popups = {"ImprovedRateUsPrompt"};
+    ScriptedGame game;
+    EXPECT_GE(Bot(Strategy::Greedy, 30).PlayTurn(view, game), 75);
+    EXPECT_EQ(game.sent, (std::vector<std::string>{"tap close", "ads"}));
 }
 
 TEST(Bot, TheAdsStrategyKeepsTheSpeedUpGoing) {
