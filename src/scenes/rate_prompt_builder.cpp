@@ -3,9 +3,11 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween_recipes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_factory.h"
 #include "game/ui/improved_rate_us_prompt.h"
 #include "scenes/builder_kit.h"
 #include "scenes/game_settings.h"
@@ -19,7 +21,7 @@ using engine::GameObject;
 using engine::TextAnchor;
 using Prompt = engine::Ref<game::ImprovedRateUsPrompt>;
 
-// Canvas units on the HUD, from each piece's anchor.
+// Canvas units on the 540 x 960 reference screen, as on the HUD, from each piece's anchor.
 struct RatePromptLayout {
     UiPlace shade{{0.5f, 0.5f}, {}, {540, 960}};
     UiPlace panel{{0.5f, 0.5f}, {0, 40}, {440, 520}};
@@ -57,8 +59,14 @@ GameObject* MakeButton(engine::World& world, const std::string& name, engine::Tr
 
 void BuildRatePrompt(AreaSceneContext& context) {
     engine::World& world = context.world;
-    engine::Transform* hud = &context.handles.hud->transform();
-    GameObject* root = MakeUi(world, "RateUsPrompt", hud, kLayout.shade);
+    // A canvas of its own on the popups' layer, laid out as the HUD is: the prompt comes in front
+    // of any popup open when it shows.
+    GameObject* root = engine::CreateCanvas(world, "RateUsPrompt");
+    auto* canvas = root->GetComponent<engine::Canvas>();
+    canvas->renderMode = engine::CanvasRenderMode::ScreenSpaceCamera;
+    canvas->referenceResolution = engine::Vec2{540, 960};
+    canvas->matchWidthOrHeight = 0.5f;
+    canvas->sortingLayerName = kLayerPopup;
     auto* prompt = root->AddComponent<game::ImprovedRateUsPrompt>();
     prompt->storePageUrl = ShippedGameSettings().storePage;
     Prompt ref(prompt);

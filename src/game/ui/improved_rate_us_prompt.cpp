@@ -9,6 +9,7 @@
 #include "game/core/game_controller.h"
 #include "game/infra/device.h"
 #include "game/ui/open_popups.h"
+#include "game/ui/popup_presence.h"
 #include "game/ui/translation.h"
 #include "platform/preferences.h"
 #include "platform/store_opener.h"
@@ -72,6 +73,8 @@ void ImprovedRateUsPrompt::ShowRateUsPrompt() {
     isActive = true;
     SetOpen(true);
     if (panel) {
+        // It may be asked for while a popup is open (the upgrade offer closed over the shop).
+        ComeInFront(*panel);
         panel->SetActive(true);
         engine::DOPlayForwardByIdInChildren(*panel, kShowRateUs);
     }

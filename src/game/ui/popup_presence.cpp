@@ -23,6 +23,10 @@ void CountOpenScreens(int change) {
 
 }  // namespace
 
+void ComeInFront(engine::GameObject& panel) {
+    if (auto* canvas = panel.GetComponentInParent<engine::Canvas>()) canvas->sortingOrder = ++frontOrder;
+}
+
 void PopupPresence::Bind(engine::Component& owner, std::string className, engine::GameObject* panel,
                          std::string animationId) {
     className_ = std::move(className);
@@ -51,7 +55,7 @@ bool PopupPresence::Open() {
     OpenPopups::Opened(className_);
     if (FoldoutMenu::Instance) FoldoutMenu::Instance->DeactivateFoldout();
     if (engine::GameObject* panel = panel_.get()) {
-        if (auto* canvas = panel->GetComponentInParent<engine::Canvas>()) canvas->sortingOrder = ++frontOrder;
+        ComeInFront(*panel);
         panel->SetActive(true);
         SetBlocksPointer(true);
         engine::DOPlayForwardByIdInChildren(*panel, animationId_);

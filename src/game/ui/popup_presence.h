@@ -17,6 +17,10 @@ class GameObject;
 
 namespace game {
 
+// Draws the canvas that `panel` is on over every popup opened before: what a popup does as it opens,
+// and what a prompt that may show over an open popup does as it shows.
+void ComeInFront(engine::GameObject& panel);
+
 class PopupPresence {
   public:
     PopupPresence() = default;

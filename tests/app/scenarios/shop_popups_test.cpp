@@ -179,6 +179,24 @@ TEST_F(ShopAndPopups, TheFifthCountedPurchaseOffersAnUpgradeAndItsVideoRaisesThe
     EXPECT_EQ(State()["spots"][0]["car"]["level"], 7);
 }
 
+TEST_F(ShopAndPopups, TheUpgradeOfferClosedOverTheShopAsksForARatingInFrontOfTheShop) {
+    Reach(10);
+    game::GameController::Instance->SetCarsPurchased(4);
+    Ok("tap shop");
+    Ok("tap shop-buy:6");
+    Ok("seconds 1");
+    Ok("tap close");  // the upgrade offer, without its video
+    Ok("seconds 1");
+    EXPECT_EQ(State()["popups"], nlohmann::json::array({"ShopPopupController", "ImprovedRateUsPrompt"}));
+    Ok("tap close");  // "later", not a button of the shop under the prompt
+    EXPECT_TRUE(Json("ads")["advert"].is_null());
+    Ok("seconds 2");
+    EXPECT_EQ(State()["popups"], nlohmann::json::array({"ShopPopupController"}));
+    Ok("tap close");
+    Ok("seconds 1");
+    EXPECT_EQ(State()["uiIsOpen"], 0);
+}
+
 TEST_F(ShopAndPopups, ClosingWithNothingOpenIsRefusedAndTheCountStaysAtNothing) {
     Reach(5);
     Ok("tap shop");
