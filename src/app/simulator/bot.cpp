@@ -18,9 +18,9 @@ constexpr int kLongestWait = 300;
 // The rating prompt's thanks stay on screen a second after the answer, then the panel shrinks away;
 // until then it takes every press.
 constexpr int kAfterRatingPrompt = 80;
-constexpr int kPanelOpens = 15;  // a quarter of a second before its buttons take presses
-constexpr int kWheelTurns = 30;  // a spin takes a few seconds
-constexpr int kMostWheelTurns = 60;
+constexpr int kPanelOpens = 15;      // a quarter of a second before its buttons take presses
+constexpr int kWheelTurns = 30;      // a spin takes a few seconds
+constexpr int kMostWheelTurns = 60;  // for one spin, bonus included, before the wheel is given up
 constexpr int kMostShopTurns = 20;
 constexpr int kShopRowsBelow = 2;  // cheaper cars than that only fill the grid
 
@@ -150,6 +150,7 @@ int Bot::PlayWheel(const GameView& view, BotCommands& game) {
         if (!Act(game, "tap spin-collect").error) {
             wheelPaid_ += *wheel.result * view.bestCarPrice / 10;
             bonusAsked_ = false;
+            wheelTurns_ = 0;  // each spin has its own turns: a full stock takes longer than one
         }
         return kPanelOpens;
     }

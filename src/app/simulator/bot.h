@@ -66,7 +66,7 @@ class Bot {
     std::string popupWithoutVideo_;  // its video button gave no advert: collect or close it instead
     bool recalled_ = false;          // this turn
     bool bonusAsked_ = false;        // for the result on the wheel now
-    int wheelTurns_ = 0;             // in a row with the panel open
+    int wheelTurns_ = 0;             // with the panel open since the last spin was collected
     int shopTurns_ = 0;              // in a row with the shop open
     bool wheelStuck_ = false;        // the panel would not play: the wheel is left alone
     double wheelPaid_ = 0;

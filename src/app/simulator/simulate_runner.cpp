@@ -164,6 +164,9 @@ int RunSeeds(const Options& options, std::ostream& out, std::ostream& err) {
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();
     bool written = true;
     if (!sim.plotFile.empty()) written &= WriteFile(sim.plotFile, PlotSvg(*records), err);
+    if (!sim.jsonFile.empty())
+        for (const RunRecord& record : *records)
+            written &= WriteFile(WithSeed(sim.jsonFile, record.seed), WriteRunRecord(record), err);
     out << SummaryText(*records, real);
     return written ? 0 : 1;
 }

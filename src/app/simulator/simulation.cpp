@@ -215,6 +215,7 @@ std::optional<SimulationResult> Simulate(const SimulationSetup& setup, std::ostr
     const int lastMinute = static_cast<int>(std::floor(total / 60 + kEpsilon));
     int nextMinute = 0;
     double arrivedAt = 0;
+    long long owedFrames = 0;  // of the bot's last wait
     auto framesUntil = [&](double moment) {
         return static_cast<long long>(std::ceil((moment - now()) / kFrame - kEpsilon));
     };
@@ -251,6 +252,7 @@ std::optional<SimulationResult> Simulate(const SimulationSetup& setup, std::ostr
             }
             away += leave;
             arrivedAt = now();
+            owedFrames = 0;
             // What the return credited, before the racers earn again; they rejoin the track a
             // moment after the start, and the next look waits for them.
             tally.Away(at, ReadGameView(session.Execute(kLook).text), arrivedAt);
@@ -263,16 +265,24 @@ std::optional<SimulationResult> Simulate(const SimulationSetup& setup, std::ostr
             continue;
         }
 
-        const bool leavingSoon = setup.strategy == Strategy::Idle &&
-                                 at - arrivedAt >= setup.idlePlaySeconds - Bot::kLeavingSeconds - kSameMoment;
-        long long frames = bot.PlayTurn(view, commands, leavingSoon);
+        // A wait the bot asked for goes on past a look taken for a minute's row: it may be waiting
+        // for a recalled car to park.
+        if (owedFrames <= 0) {
+            const bool leavingSoon =
+                setup.strategy == Strategy::Idle &&
+                at - arrivedAt >= setup.idlePlaySeconds - Bot::kLeavingSeconds - kSameMoment;
+            owedFrames = bot.PlayTurn(view, commands, leavingSoon);
+        }
         // A look at the start of each minute, at the end and when the idle player leaves.
         long long limit =
             framesUntil(std::min(total, (nextMinute <= lastMinute ? nextMinute * 60.0 : total)));
         if (setup.strategy == Strategy::Idle)
             limit = std::min(limit, framesUntil(arrivedAt + setup.idlePlaySeconds));
-        frames = std::min(frames, limit);
-        if (frames > 0) commands.Do("frames " + std::to_string(frames));
+        const long long frames = std::min(owedFrames, limit);
+        if (frames > 0) {
+            commands.Do("frames " + std::to_string(frames));
+            owedFrames -= frames;
+        }
     }
     tally.End(now());
     r.playedSeconds = clock.PlayedSeconds();

@@ -296,6 +296,20 @@ TEST(Bot, SpinsTheLuckyWheelWhileItHasSpins) {
     open.wheel = {true, true, 1, false, 4, true};
     turn(watcher, open, {"tap spin-bonus", "ads", "ad watch"}, "the bonus spin for a video");
     turn(watcher, open, {"tap spin-collect"}, "once asked, the result is collected");
+
+    // A full stock spun in one opening, each spin a good many turns: the wheel is not given up.
+    Bot spinner(Strategy::Greedy, 30);
+    GameView turning = open;
+    turning.wheel = {true, true, 5, true, std::nullopt, false};
+    GameView done = turning;
+    done.wheel.spinning = false;
+    done.wheel.result = 2;
+    for (int spin = 0; spin < 5; ++spin) {
+        ScriptedGame game;
+        for (int i = 0; i < 40; ++i) spinner.PlayTurn(turning, game);
+        spinner.PlayTurn(done, game);
+        EXPECT_EQ(game.sent, (std::vector<std::string>{"tap spin-collect"})) << "spin " << spin;
+    }
 }
 
 TEST(Bot, WaitsAboutAsLongAsTheNextCarTakesToAfford) {

@@ -121,10 +121,12 @@ TEST_F(SimulateProcess, BadArgumentsExitWithStatusTwoAndWriteNothing) {
 }
 
 TEST_F(SimulateProcess, SeveralSeedsRunInTheirOwnProcessesAndShareOnePlot) {
-    ASSERT_EQ(Run("simulate --hours 0.02 --seeds 1-2 --csv a.csv --plot a.svg --script-out s.txt"), 0)
+    ASSERT_EQ(
+        Run("simulate --hours 0.02 --seeds 1-2 --csv a.csv --plot a.svg --script-out s.txt --json r.json"), 0)
         << Read("err.txt");
-    EXPECT_EQ(Written(), (std::vector<std::string>{"a.seed1.csv", "a.seed2.csv", "a.svg", "s.seed1.txt",
-                                                   "s.seed2.txt"}));
+    EXPECT_EQ(Written(), (std::vector<std::string>{"a.seed1.csv", "a.seed2.csv", "a.svg", "r.seed1.json",
+                                                   "r.seed2.json", "s.seed1.txt", "s.seed2.txt"}));
+    EXPECT_NE(Read("r.seed2.json").find("\"seed\":2"), std::string::npos) << Read("r.seed2.json");
     EXPECT_NE(Read("out.txt").find("2 seeds (1 to 2)"), std::string::npos) << Read("out.txt");
     EXPECT_EQ(Read("a.seed1.csv").substr(0, 8), "minute,b");
     EXPECT_NE(Read("a.svg").find("median of 2 seeds"), std::string::npos);
