@@ -14,6 +14,9 @@ namespace {
 constexpr int kAfterPurchase = 1;
 constexpr int kWhileBusy = 12;
 constexpr int kAfterRecall = 40;  // the recall button fades out over the car before it may be picked up
+// A bought car glides from its button to its spot, under the buttons on the way: it is picked up
+// once it has about arrived.
+constexpr int kLandingFrames = 24;
 constexpr int kLongestWait = 300;
 // The rating prompt's thanks stay on screen a second after the answer, then the panel shrinks away;
 // until then it takes every press.
@@ -81,26 +84,47 @@ bool Bot::VideoReady(BotCommands& game) {
 }
 
 int Bot::PlayTurn(const GameView& view, BotCommands& game, bool leavingSoon) {
+    landingFrames_ = std::max(landingFrames_ - lastWait_, 0);
+    lastWait_ = Turn(view, game, leavingSoon);
+    return lastWait_;
+}
+
+int Bot::Turn(const GameView& view, BotCommands& game, bool leavingSoon) {
     recalled_ = false;
     if (view.wheel.open && !wheelStuck_) return PlayWheel(view, game);
     wheelTurns_ = 0;
-    if (view.shop.open && shopTurns_ < kMostShopTurns) return PlayShop(view, game);
+    // The shop is played while nothing covers it (a purchase may bring the upgrade offer over it).
+    if (view.shop.open && shopTurns_ < kMostShopTurns && !view.popups.empty() &&
+        view.popups.back() == "ShopPopupController")
+        return PlayShop(view, game);
     shopTurns_ = 0;
-    if (!view.popups.empty() && AnswerPopup(view, game))
+    if (view.popups.empty()) {
+        popupSeen_.clear();
+    } else if (view.popups.back() != popupSeen_) {
+        popupSeen_ = view.popups.back();  // answered once it has come up, as a player would
+        return kPanelOpens;
+    } else if (AnswerPopup(view, game)) {
         return view.popups.back() == "ImprovedRateUsPrompt" ? kAfterRatingPrompt : kWhileBusy;
+    }
     if (view.tutorialRunning) return PlayTutorial(view, game);
-    if (leavingSoon) return Race(view, game, false) ? kWhileBusy : 60;
+    // A car just bought glides to its spot over the others: nothing is picked up until it is home.
+    const bool settled = landingFrames_ == 0;
+    if (leavingSoon) {
+        if (!settled) return landingFrames_;
+        return Race(view, game, false) ? kWhileBusy : 60;
+    }
     bool acted = false;
     for (const SpotView& spot : view.spots)
-        if (spot.car && spot.car->wrapped && !spot.car->merging)
+        if (settled && spot.car && spot.car->wrapped && !spot.car->merging)
             acted |= !Act(game, "tap " + Spot(spot.index)).error;
-    if (Merge(view, game)) return recalled_ ? kAfterRecall : kWhileBusy;
+    if (settled && Merge(view, game)) return recalled_ ? kAfterRecall : kWhileBusy;
     // Before racing: a racer called back to be sold must not be sent out again.
-    if (BuyOrSell(view, game)) return kAfterPurchase;
-    acted |= Race(view, game, true);
+    if (BuyOrSell(view, game, settled)) return kAfterPurchase;
+    if (settled) acted |= Race(view, game, true);
     if (WatchesVideos()) acted |= PlayVideos(view, game);
     if (recalled_) return kAfterRecall;
     if (acted || Sort(view).anyMerging) return kWhileBusy;
+    if (!settled) return landingFrames_;
     if (view.wheel.present && view.wheel.stock > 0 && view.popups.empty() && !wheelStuck_ &&
         !Act(game, "tap spinner").error)
         return kPanelOpens;
@@ -235,14 +259,16 @@ int Bot::PlayShop(const GameView& view, BotCommands& game) {
         EndAdvert(game);
         return kWhileBusy;
     }
-    if (const int row = ShopRow(view); row >= 0 && !Act(game, "tap shop-buy:" + std::to_string(row)).error)
+    if (const int row = ShopRow(view); row >= 0 && !Act(game, "tap shop-buy:" + std::to_string(row)).error) {
+        landingFrames_ = kLandingFrames;
         return kAfterPurchase;
+    }
     Act(game, "tap close");
     shopTurns_ = 0;
     return kWhileBusy;
 }
 
-bool Bot::BuyOrSell(const GameView& view, BotCommands& game) {
+bool Bot::BuyOrSell(const GameView& view, BotCommands& game, bool canSell) {
     // A cheaper car from the shop, or the shop's free car for a video.
     const bool freeCar =
         WatchesVideos() && view.freeCarAvailable && view.shop.freeRow >= 0 && view.FreeSpot() >= 0;
@@ -251,7 +277,12 @@ bool Bot::BuyOrSell(const GameView& view, BotCommands& game) {
         return true;
     }
     if (!view.CanAffordBestCar()) return false;
-    if (view.FreeSpot() >= 0) return !Act(game, "tap buy").error;
+    if (view.FreeSpot() >= 0) {
+        if (Act(game, "tap buy").error) return false;
+        landingFrames_ = kLandingFrames;
+        return true;
+    }
+    if (!canSell) return false;
     // Full: the worst car below the level on sale goes, parked first (a racer is called back).
     Cars cars = Sort(view);
     auto lowest = [&](const auto& byLevel, int& spot) {

@@ -35,6 +35,7 @@ class Bot {
     int refused() const { return refused_; }
 
   private:
+    int Turn(const GameView& view, BotCommands& game, bool leavingSoon);
     // Runs a command; an advert in the way is ended and the command tried once more.
     CommandResult Act(BotCommands& game, const std::string& line);
     // Ends the advert on screen, if any: a rewarded one is watched when the strategy watches
@@ -58,16 +59,20 @@ class Bot {
     bool Merge(const GameView& view, BotCommands& game);
     // Fills the track with the best parked cars; `swap`: a better one replaces the slowest racer.
     bool Race(const GameView& view, BotCommands& game, bool swap);
-    bool BuyOrSell(const GameView& view, BotCommands& game);
+    // `canSell`: no car is on its way to its spot, so one may be dragged to the sell button.
+    bool BuyOrSell(const GameView& view, BotCommands& game, bool canSell);
     bool WatchesVideos() const { return strategy_ == Strategy::Ads; }
 
     Strategy strategy_;
     int levelCount_;
     std::string popupWithoutVideo_;  // its video button gave no advert: collect or close it instead
+    std::string popupSeen_;          // the topmost popup at the last look
     bool recalled_ = false;          // this turn
     bool bonusAsked_ = false;        // for the result on the wheel now
     int wheelTurns_ = 0;             // with the panel open since the last spin was collected
     int shopTurns_ = 0;              // in a row with the shop open
+    int lastWait_ = 0;               // the frames the last turn asked to let pass
+    int landingFrames_ = 0;          // until the car bought last has glided to its spot
     bool wheelStuck_ = false;        // the panel would not play: the wheel is left alone
     double wheelPaid_ = 0;
     int videosWatched_ = 0;

@@ -95,20 +95,29 @@ TEST(Bot, PlaysTheFieldInTheOrderAPlayerWould) {
     }
 }
 
+// A bot that has seen `view`'s topmost popup come up (and so answers it from the next look on).
+Bot HasSeenPopup(Strategy strategy, const GameView& view) {
+    Bot bot(strategy, 30);
+    ScriptedGame game;
+    EXPECT_EQ(bot.PlayTurn(view, game), 15) << "a quarter of a second for it to come up";
+    EXPECT_TRUE(game.sent.empty()) << "nothing is pressed as a popup comes up";
+    return bot;
+}
+
 TEST(Bot, AnswersPopupsItDoesNotKnowWithTheirOwnButtons) {
     GameView view = Field({Parked(0), Parked(0)});
     view.popups = {"SomeNewPopupController"};
     {
         ScriptedGame game;
         game.answers["tap close"] = {"error: the popup SomeNewPopupController has no close button"};
-        Bot(Strategy::Greedy, 30).PlayTurn(view, game);
+        HasSeenPopup(Strategy::Greedy, view).PlayTurn(view, game);
         EXPECT_EQ(game.sent, (std::vector<std::string>{"tap close", "tap collect", "ads"}))
             << "nothing else this turn but a look for the interstitial a closing may bring";
     }
     {
         ScriptedGame game;
         game.answers["ads"] = {kRewarded};
-        Bot bot(Strategy::Ads, 30);
+        Bot bot = HasSeenPopup(Strategy::Ads, view);
         bot.PlayTurn(view, game);
         EXPECT_EQ(game.sent, (std::vector<std::string>{"tap video", "ads", "ad watch"}));
         EXPECT_EQ(bot.videosWatched(), 1);
@@ -117,7 +126,7 @@ TEST(Bot, AnswersPopupsItDoesNotKnowWithTheirOwnButtons) {
         // A video button that brings no advert: the popup is closed (or collected) from then on.
         ScriptedGame game;
         game.answers["ads"] = {kNoAdvert};
-        Bot bot(Strategy::Ads, 30);
+        Bot bot = HasSeenPopup(Strategy::Ads, view);
         bot.PlayTurn(view, game);
         bot.PlayTurn(view, game);
         EXPECT_EQ(game.sent, (std::vector<std::string>{"tap video", "ads", "tap close", "ads"}));
@@ -127,8 +136,7 @@ TEST(Bot, AnswersPopupsItDoesNotKnowWithTheirOwnButtons) {
         ScriptedGame game;
         for (const char* button : {"tap close", "tap collect"})
             game.answers[button] = {"error: no such button"};
-        Bot bot(Strategy::Greedy, 30);
-        bot.PlayTurn(view, game);
+        HasSeenPopup(Strategy::Greedy, view).PlayTurn(view, game);
         EXPECT_EQ(game.sent.back(), "drag spot:0 spot:1");
     }
 }
@@ -183,6 +191,34 @@ TEST(Bot, BuysCheaperCarsInTheShopWhileTheCarOnSaleIsOutOfReach) {
         Bot(c.strategy, 30).PlayTurn(view, game);
         EXPECT_EQ(game.sent, c.sent) << c.what;
     }
+    GameView covered = Field({Parked(0)});
+    covered.balance = 50;
+    covered.bestCarLevel = 3;
+    covered.shop = {true, true, {10, 20, 40, 100}, -1};
+    covered.popups = {"ShopPopupController", "UpgradeCarPopup"};
+    ScriptedGame game;
+    HasSeenPopup(Strategy::Greedy, covered).PlayTurn(covered, game);
+    EXPECT_EQ(game.sent, (std::vector<std::string>{"tap close", "ads"})) << "the offer over the shop first";
+}
+
+TEST(Bot, LeavesABoughtCarAloneUntilItHasGlidedToItsSpot) {
+    GameView before = Field({Parked(0)});
+    before.balance = 100;
+    before.trackCurrent = 1;  // the track is full
+    Bot bot(Strategy::Greedy, 30);
+    ScriptedGame game;
+    ASSERT_EQ(bot.PlayTurn(before, game), 1);
+    EXPECT_EQ(game.sent, (std::vector<std::string>{"tap buy"}));
+    GameView after = Field({Parked(0), Parked(0)});
+    after.trackCurrent = 1;
+    game.sent.clear();
+    int passed = 1;  // frames since the purchase
+    for (int wait = bot.PlayTurn(after, game); game.sent.empty() && passed < 100;
+         wait = bot.PlayTurn(after, game))
+        passed += wait;
+    EXPECT_EQ(game.sent, (std::vector<std::string>{"drag spot:0 spot:1"}));
+    EXPECT_GE(passed, 24);
+    EXPECT_LE(passed, 24) << "and no longer";
 }
 
 TEST(Bot, AnAdvertInTheWayIsEndedAndThePressTriedAgain) {
@@ -214,7 +250,7 @@ TEST(Bot, WaitsForTheRatingPromptToGoAfterAnsweringIt) {
     GameView view = Field({Parked(0), Parked(0)});
     view.popups = {"ImprovedRateUsPrompt"};
     ScriptedGame game;
-    EXPECT_GE(Bot(Strategy::Greedy, 30).PlayTurn(view, game), 75);
+    EXPECT_GE(HasSeenPopup(Strategy::Greedy, view).PlayTurn(view, game), 75);
     EXPECT_EQ(game.sent, (std::vector<std::string>{"tap close", "ads"}));
 }
 
