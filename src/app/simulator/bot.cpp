@@ -186,12 +186,17 @@ bool Bot::AnswerPopup(const GameView& view, BotCommands& game) {
     const std::string& popup = view.popups.back();
     // Closing is what every popup offers; a popup that only pays out is collected.
     std::vector<std::string> buttons{"close", "collect"};
-    if (WatchesVideos() && popup != popupWithoutVideo_) buttons.insert(buttons.begin(), "video");
+    if (WatchesVideos() && !popupsWithoutVideo_.count(popup)) buttons.insert(buttons.begin(), "video");
     for (const std::string& button : buttons) {
-        if (game.Do("tap " + button).error) continue;
+        const CommandResult pressed = game.Do("tap " + button);
+        if (pressed.error) {
+            if (button == "video" && pressed.text.find("has no video button") != std::string::npos)
+                popupsWithoutVideo_.insert(popup);
+            continue;
+        }
         // A closing may bring an interstitial, which is sat through before anything else is pressed.
         const bool advert = EndAdvert(game);
-        if (button == "video" && !advert) popupWithoutVideo_ = popup;
+        if (button == "video" && !advert) popupsWithoutVideo_.insert(popup);
         return true;
     }
     ++refused_;

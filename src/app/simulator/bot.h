@@ -2,6 +2,7 @@
 // The simulator's player. Each turn it looks at what the game shows (the protocol's `state`) and
 // plays through the protocol's own commands, as a tester would type them: popups first, then
 // gifts, merges, the race track, buying and selling, and — for the ads strategy — the videos.
+#include <set>
 #include <string>
 
 #include "app/automation/automation_session.h"
@@ -65,15 +66,16 @@ class Bot {
 
     Strategy strategy_;
     int levelCount_;
-    std::string popupWithoutVideo_;  // its video button gave no advert: collect or close it instead
-    std::string popupSeen_;          // the topmost popup at the last look
-    bool recalled_ = false;          // this turn
-    bool bonusAsked_ = false;        // for the result on the wheel now
-    int wheelTurns_ = 0;             // with the panel open since the last spin was collected
-    int shopTurns_ = 0;              // in a row with the shop open
-    int lastWait_ = 0;               // the frames the last turn asked to let pass
-    int landingFrames_ = 0;          // until the car bought last has glided to its spot
-    bool wheelStuck_ = false;        // the panel would not play: the wheel is left alone
+    // Popups with no video button, or whose video button gave no advert: closed or collected instead.
+    std::set<std::string> popupsWithoutVideo_;
+    std::string popupSeen_;    // the topmost popup at the last look
+    bool recalled_ = false;    // this turn
+    bool bonusAsked_ = false;  // for the result on the wheel now
+    int wheelTurns_ = 0;       // with the panel open since the last spin was collected
+    int shopTurns_ = 0;        // in a row with the shop open
+    int lastWait_ = 0;         // the frames the last turn asked to let pass
+    int landingFrames_ = 0;    // until the car bought last has glided to its spot
+    bool wheelStuck_ = false;  // the panel would not play: the wheel is left alone
     double wheelPaid_ = 0;
     int videosWatched_ = 0;
     int refused_ = 0;

@@ -132,6 +132,15 @@ TEST(Bot, AnswersPopupsItDoesNotKnowWithTheirOwnButtons) {
         EXPECT_EQ(game.sent, (std::vector<std::string>{"tap video", "ads", "tap close", "ads"}));
     }
     {
+        // Nor is a popup with no video button asked for one again.
+        ScriptedGame game;
+        game.answers["tap video"] = {"error: the popup SomeNewPopupController has no video button"};
+        Bot bot = HasSeenPopup(Strategy::Ads, view);
+        bot.PlayTurn(view, game);
+        bot.PlayTurn(view, game);
+        EXPECT_EQ(game.sent, (std::vector<std::string>{"tap video", "tap close", "ads", "tap close", "ads"}));
+    }
+    {
         // A popup none of whose buttons answers does not stop the game.
         ScriptedGame game;
         for (const char* button : {"tap close", "tap collect"})
