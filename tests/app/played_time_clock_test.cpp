@@ -46,12 +46,16 @@ TEST_F(PlayedTimeClockTest, MovesWithTheFramesPlayedAndTheTimeAway) {
     EXPECT_NEAR(SavedAt().SecondsSince(first), 600, 1e-3) << "ten minutes of play in a moment of real time";
     const platform::DateTime second = SavedAt();
 
+    const double playedBefore = run->playedClock()->PlayedSeconds();
     Do("clock +30");
     Do("restart +3600");
     Do("save");
-    EXPECT_NEAR(SavedAt().SecondsSince(second), 3630 + 1.0 / 60, 1e-3)
-        << "the frame the relaunch plays as well";
-    EXPECT_NEAR(run->playedClock()->PlayedSeconds() - playedFirst, 600 + 1.0 / 60, 1e-3)
+    const double relaunch = run->playedClock()->PlayedSeconds() - playedBefore;
+    EXPECT_GT(relaunch, 0);
+    EXPECT_LE(relaunch, 11.0 / 60 + 1e-6) << "the start-up scenes' few frames and the area's first";
+    EXPECT_NEAR(SavedAt().SecondsSince(second), 3630 + relaunch, 1e-3)
+        << "the time away, the clock put forward and the frames the relaunch plays";
+    EXPECT_NEAR(run->playedClock()->PlayedSeconds() - playedFirst, 600 + relaunch, 1e-3)
         << "the played time goes on over the restart";
 }
 

@@ -12,6 +12,8 @@ namespace {
 // Frames between looks: right after a purchase (more may be affordable), while something moves
 // (a merge takes about 48 frames), and at most while nothing can be done.
 constexpr int kAfterPurchase = 1;
+// One drag a turn, then a fresh look: a drag takes 20 frames, and a merge may bring a popup up.
+constexpr int kAfterDrag = 1;
 constexpr int kWhileBusy = 12;
 constexpr int kAfterRecall = 40;  // the recall button fades out over the car before it may be picked up
 // A bought car glides from its button to its spot, under the buttons on the way: it is picked up
@@ -25,7 +27,13 @@ constexpr int kPanelOpens = 15;      // a quarter of a second before its buttons
 constexpr int kWheelTurns = 30;      // a spin takes a few seconds
 constexpr int kMostWheelTurns = 60;  // for one spin, bonus included, before the wheel is given up
 constexpr int kMostShopTurns = 20;
+constexpr int kCardsTurn = 120;  // the picked card turns over, then the other one
+constexpr int kMostFlipTurns = 10;
+constexpr int kGrownChest = 1;     // the chest's step worth a tap: the bigger of the shipped two
 constexpr int kShopRowsBelow = 2;  // cheaper cars than that only fill the grid
+
+constexpr const char* kCardFlip = "FanPaiPopupController";
+constexpr const char* kEarnings = "IdleEarningsPopupController";
 
 std::string Spot(int index) {
     return "spot:" + std::to_string(index);
@@ -98,11 +106,17 @@ int Bot::Turn(const GameView& view, BotCommands& game, bool leavingSoon) {
         view.popups.back() == "ShopPopupController")
         return PlayShop(view, game);
     shopTurns_ = 0;
+    if (view.TopPopup() != kCardFlip) {
+        flipTurns_ = 0;
+        flipVideoAsked_ = false;
+    }
     if (view.popups.empty()) {
         popupSeen_.clear();
     } else if (view.popups.back() != popupSeen_) {
         popupSeen_ = view.popups.back();  // answered once it has come up, as a player would
         return kPanelOpens;
+    } else if (view.TopPopup() == kCardFlip && flipTurns_ < kMostFlipTurns) {
+        return PlayCardFlip(view, game);
     } else if (AnswerPopup(view, game)) {
         return view.popups.back() == "ImprovedRateUsPrompt" ? kAfterRatingPrompt : kWhileBusy;
     }
@@ -114,13 +128,19 @@ int Bot::Turn(const GameView& view, BotCommands& game, bool leavingSoon) {
         return Race(view, game, false) ? kWhileBusy : 60;
     }
     bool acted = false;
+    // One crate or gift at a time: a crate opens the card flip over everything.
     for (const SpotView& spot : view.spots)
-        if (settled && spot.car && spot.car->wrapped && !spot.car->merging)
-            acted |= !Act(game, "tap " + Spot(spot.index)).error;
-    if (settled && Merge(view, game)) return recalled_ ? kAfterRecall : kWhileBusy;
+        if (settled && spot.car && spot.car->wrapped && !spot.car->merging &&
+            !Act(game, "tap " + Spot(spot.index)).error)
+            return kPanelOpens;
+    // The gold truck pays each tap while it drives; the grown chest pays into the earnings popup.
+    if (view.trucksInPlay > 0) acted |= !Act(game, "tap truck").error;
+    if (view.chest && *view.chest >= kGrownChest && view.popups.empty() && !Act(game, "tap chest").error)
+        return kPanelOpens;
+    if (settled && Merge(view, game)) return recalled_ ? kAfterRecall : kAfterDrag;
     // Before racing: a racer called back to be sold must not be sent out again.
     if (BuyOrSell(view, game, settled)) return kAfterPurchase;
-    if (settled) acted |= Race(view, game, true);
+    if (settled && Race(view, game, true)) return recalled_ ? kAfterRecall : kAfterDrag;
     if (WatchesVideos()) acted |= PlayVideos(view, game);
     if (recalled_) return kAfterRecall;
     if (acted || Sort(view).anyMerging) return kWhileBusy;
@@ -182,10 +202,30 @@ int Bot::PlayWheel(const GameView& view, BotCommands& game) {
     return wheel.stock > 0 ? kWheelTurns : kPanelOpens;
 }
 
+int Bot::PlayCardFlip(const GameView& view, BotCommands& game) {
+    ++flipTurns_;
+    const CardFlipView& flip = view.cardFlip;
+    if (!flip.picked) {
+        Act(game, "tap card:0");
+        return kCardsTurn;
+    }
+    // The other card's better car for a video, once; else the picked card's car.
+    if (WatchesVideos() && !flipVideoAsked_ && flip.video > flip.normal) {
+        flipVideoAsked_ = true;
+        if (!Act(game, "tap video").error) {
+            EndAdvert(game);
+            return kWhileBusy;
+        }
+    }
+    Act(game, "tap collect");
+    return kWhileBusy;
+}
+
 bool Bot::AnswerPopup(const GameView& view, BotCommands& game) {
     const std::string& popup = view.popups.back();
-    // Closing is what every popup offers; a popup that only pays out is collected.
+    // Closing is what every popup offers; the earnings popup is collected.
     std::vector<std::string> buttons{"close", "collect"};
+    if (popup == kEarnings) std::swap(buttons[0], buttons[1]);
     if (WatchesVideos() && !popupsWithoutVideo_.count(popup)) buttons.insert(buttons.begin(), "video");
     for (const std::string& button : buttons) {
         const CommandResult pressed = game.Do("tap " + button);
@@ -214,13 +254,11 @@ bool Bot::PlayVideos(const GameView& view, BotCommands& game) {
 
 bool Bot::Merge(const GameView& view, BotCommands& game) {
     Cars cars = Sort(view);
-    bool merged = false;
     for (auto& [level, spots] : cars.parked) {
         if (level >= levelCount_ - 1) continue;
         for (size_t i = 0; i + 1 < spots.size(); i += 2)
-            merged |= !Act(game, "drag " + Spot(spots[i]) + " " + Spot(spots[i + 1])).error;
+            if (!Act(game, "drag " + Spot(spots[i]) + " " + Spot(spots[i + 1])).error) return true;
     }
-    if (merged) return true;
     // A parked car with the same level as a racer: the racer comes back to merge with it.
     for (auto& [level, spots] : cars.parked) {
         auto racer = cars.racing.find(level);
@@ -231,22 +269,16 @@ bool Bot::Merge(const GameView& view, BotCommands& game) {
 
 bool Bot::Race(const GameView& view, BotCommands& game, bool swap) {
     Cars cars = Sort(view);
-    int places = view.trackMax - view.trackCurrent;
-    bool acted = false;
-    for (auto& [level, spots] : cars.parked) {
-        for (int spot : spots) {
-            if (places <= 0) break;
-            if (!Act(game, "drag " + Spot(spot) + " start").error) {
-                acted = true;
-                --places;
-            }
-        }
-    }
+    const int places = view.trackMax - view.trackCurrent;
+    if (places > 0)
+        for (auto& [level, spots] : cars.parked)
+            for (int spot : spots)
+                if (!Act(game, "drag " + Spot(spot) + " start").error) return true;
     // The track is full: a better parked car takes the place of the slowest racer.
     if (swap && !recalled_ && places <= 0 && !cars.parked.empty() && !cars.racing.empty() &&
-        cars.parked.begin()->first > cars.racing.begin()->first && !acted)
-        acted = Recall(game, cars.racing.begin()->second.front());
-    return acted;
+        cars.parked.begin()->first > cars.racing.begin()->first)
+        return Recall(game, cars.racing.begin()->second.front());
+    return false;
 }
 
 int Bot::ShopRow(const GameView& view) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The simulator's player. Each turn it looks at what the game shows (the protocol's `state`) and
 // plays through the protocol's own commands, as a tester would type them: popups first, then
-// gifts, merges, the race track, buying and selling, and — for the ads strategy — the videos.
+// crates and gifts, the gold truck and the chest, merges, buying and selling, the race track, and —
+// for the ads strategy — the videos.
 #include <set>
 #include <string>
 
@@ -55,6 +56,8 @@ class Bot {
     // The row a greedy player would buy when the buy button's car is out of reach: the highest
     // affordable one at most two levels below it, or -1.
     int ShopRow(const GameView& view) const;
+    // A crate's card flip: card 0, then its car (the ads player: the other card's better car for a video).
+    int PlayCardFlip(const GameView& view, BotCommands& game);
     // A free spin whenever the stock has one: open the panel, spin, collect, close.
     int PlayWheel(const GameView& view, BotCommands& game);
     bool Merge(const GameView& view, BotCommands& game);
@@ -68,14 +71,16 @@ class Bot {
     int levelCount_;
     // Popups with no video button, or whose video button gave no advert: closed or collected instead.
     std::set<std::string> popupsWithoutVideo_;
-    std::string popupSeen_;    // the topmost popup at the last look
-    bool recalled_ = false;    // this turn
-    bool bonusAsked_ = false;  // for the result on the wheel now
-    int wheelTurns_ = 0;       // with the panel open since the last spin was collected
-    int shopTurns_ = 0;        // in a row with the shop open
-    int lastWait_ = 0;         // the frames the last turn asked to let pass
-    int landingFrames_ = 0;    // until the car bought last has glided to its spot
-    bool wheelStuck_ = false;  // the panel would not play: the wheel is left alone
+    std::string popupSeen_;        // the topmost popup at the last look
+    bool recalled_ = false;        // this turn
+    bool bonusAsked_ = false;      // for the result on the wheel now
+    int wheelTurns_ = 0;           // with the panel open since the last spin was collected
+    int shopTurns_ = 0;            // in a row with the shop open
+    int flipTurns_ = 0;            // with the card flip open
+    bool flipVideoAsked_ = false;  // for the card flip open now
+    int lastWait_ = 0;             // the frames the last turn asked to let pass
+    int landingFrames_ = 0;        // until the car bought last has glided to its spot
+    bool wheelStuck_ = false;      // the panel would not play: the wheel is left alone
     double wheelPaid_ = 0;
     int videosWatched_ = 0;
     int refused_ = 0;

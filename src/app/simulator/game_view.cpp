@@ -14,10 +14,33 @@ double Amount(const Json& value) {
     return AmountOf(value.value("m", 0.0), value.value("e", 0.0));
 }
 
+void ReadShop(const Json& state, GameView& view) {
+    const auto shop = state.find("shop");
+    if (shop == state.end() || !shop->is_object()) return;
+    view.shop = {};
+    view.shop.present = true;
+    view.shop.open = shop->value("open", false);
+    if (const auto rows = shop->find("rows"); rows != shop->end() && rows->is_array())
+        for (const Json& row : *rows) {
+            if (row.value("free", false)) view.shop.freeRow = static_cast<int>(view.shop.prices.size());
+            view.shop.prices.push_back(Amount(row["price"]));
+        }
+}
+
 }  // namespace
+
+void ReadShopView(const std::string& shopJson, GameView& view) {
+    const Json state = Json::parse(shopJson, nullptr, false);
+    if (state.is_object()) ReadShop(state, view);
+}
 
 double AmountOf(double mantissa, double exponent) {
     return mantissa * std::pow(10.0, exponent);
+}
+
+const std::string& GameView::TopPopup() const {
+    static const std::string kNone;
+    return popups.empty() ? kNone : popups.back();
 }
 
 int GameView::FreeSpot() const {
@@ -47,15 +70,7 @@ GameView ReadGameView(const std::string& stateJson) {
     }
     if (const auto freeCar = state.find("freeCar"); freeCar != state.end())
         view.freeCarAvailable = freeCar->value("available", false);
-    if (const auto shop = state.find("shop"); shop != state.end() && shop->is_object()) {
-        view.shop.present = true;
-        view.shop.open = shop->value("open", false);
-        if (const auto rows = shop->find("rows"); rows != shop->end() && rows->is_array())
-            for (const Json& row : *rows) {
-                if (row.value("free", false)) view.shop.freeRow = static_cast<int>(view.shop.prices.size());
-                view.shop.prices.push_back(Amount(row["price"]));
-            }
-    }
+    ReadShop(state, view);
     if (const auto popups = state.find("popups"); popups != state.end() && popups->is_array())
         for (const Json& name : *popups)
             if (name.is_string()) view.popups.push_back(name.get<std::string>());
@@ -89,6 +104,25 @@ GameView ReadGameView(const std::string& stateJson) {
             wheel.result = result->get<double>();
         wheel.bonusOffered = spinner->value("bonusOffered", false);
     }
+    if (const auto flip = state.find("cardFlip"); flip != state.end() && flip->is_object()) {
+        view.cardFlip.open = flip->value("open", false);
+        view.cardFlip.normal = flip->value("normal", 0);
+        view.cardFlip.video = flip->value("video", 0);
+        if (const auto picked = flip->find("picked"); picked != flip->end() && picked->is_number_integer())
+            view.cardFlip.picked = picked->get<int>();
+    }
+    if (const auto earnings = state.find("earnings"); earnings != state.end() && earnings->is_object()) {
+        view.earnings.open = earnings->value("open", false);
+        view.earnings.idle = earnings->value("type", "") == "Idle";
+    }
+    if (const auto rewards = state.find("rewards"); rewards != state.end() && rewards->is_object()) {
+        if (const auto trucks = rewards->find("trucks"); trucks != rewards->end() && trucks->is_array())
+            for (const Json& truck : *trucks) view.trucksInPlay += truck.value("alive", false) ? 1 : 0;
+        if (const auto chest = rewards->find("chest"); chest != rewards->end() && chest->is_number_integer())
+            view.chest = chest->get<int>();
+    }
+    if (const auto areas = state.find("areas"); areas != state.end() && areas->is_array())
+        for (const Json& area : *areas) view.areas.push_back(area.value("unlocked", false));
     return view;
 }
 

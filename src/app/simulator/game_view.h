@@ -39,6 +39,20 @@ struct ShopView {
     int freeRow = -1;
 };
 
+// The card flip a tapped crate opens.
+struct CardFlipView {
+    bool open = false;
+    int normal = 0;  // the car level on the picked card
+    int video = 0;   // on the other one, for a video
+    std::optional<int> picked;
+};
+
+// The earnings popup, open now or last.
+struct EarningsView {
+    bool open = false;
+    bool idle = false;  // for the time away, not a chest's coins
+};
+
 struct GameView {
     double balance = 0;
     double pending = 0;
@@ -62,6 +76,14 @@ struct GameView {
     std::string tutorialStage;  // Buy, Merge, Race, Recall or Free
     WheelView wheel;
     ShopView shop;
+    CardFlipView cardFlip;
+    EarningsView earnings;
+    int trucksInPlay = 0;      // gold trucks on the track that still pay a tap
+    std::optional<int> chest;  // the chest's step, while one is shown
+    std::vector<bool> areas;   // per area, whether it is unlocked
+
+    // The popup on top, or empty.
+    const std::string& TopPopup() const;
 
     // What may be spent now: the balance and what is still counting into it.
     double Money() const { return balance + pending; }
@@ -72,6 +94,8 @@ struct GameView {
 
 // Throws std::runtime_error when the answer is not a state object.
 GameView ReadGameView(const std::string& stateJson);
+// The shop of an answer with its `shop` key (`peek shop`), into `view`.
+void ReadShopView(const std::string& shopJson, GameView& view);
 
 // The {"m","e"} form of an amount as a double.
 double AmountOf(double mantissa, double exponent);

@@ -27,7 +27,17 @@ constexpr double kLastTurnSeconds = 1;
 // every notice and vibration, and reading it each turn would cost more than the game).
 constexpr const char* kLook =
     "peek balance pending lifetime incomePerSecond level carsOwned highestCarLevel bestCarLevel bestCarPrice "
-    "uiIsOpen hypermode freeCar popups track spots tutorial spinner shop";
+    "uiIsOpen hypermode freeCar popups track spots tutorial spinner areas earnings rewards cardFlip";
+
+// The shop's thirty rows are most of what a look would read: they are read when the bot may use them.
+GameView Look(AutomationSession& session, Strategy strategy) {
+    GameView view = ReadGameView(session.Execute(kLook).text);
+    const bool shopping = strategy != Strategy::Saver && !view.CanAffordBestCar() && view.FreeSpot() >= 0;
+    const bool freeCar = strategy == Strategy::Ads && view.freeCarAvailable;
+    if (shopping || freeCar || view.TopPopup() == "ShopPopupController")
+        ReadShopView(session.Execute("peek shop").text, view);
+    return view;
+}
 
 bool IsRead(const std::string& line) {
     return line == "state" || line == "ads" || line.rfind("peek ", 0) == 0;
@@ -113,7 +123,10 @@ class Tally {
         for (int level = 1; level <= view.level; ++level)
             if (!r_.playerLevelAt[static_cast<size_t>(level)])
                 r_.playerLevelAt[static_cast<size_t>(level)] = now;
-        if (!r_.secondAreaAt && view.highestCarLevel >= r_.secondAreaCarLevel) r_.secondAreaAt = now;
+        // The area row says when the second area opens; a game without one goes by the car level.
+        const bool secondArea = view.areas.empty() ? view.highestCarLevel >= r_.secondAreaCarLevel
+                                                   : view.areas.size() > 1 && view.areas[1];
+        if (!r_.secondAreaAt && secondArea) r_.secondAreaAt = now;
         last_ = view;
         lastTime_ = now;
     }
@@ -222,7 +235,7 @@ std::optional<SimulationResult> Simulate(const SimulationSetup& setup, std::ostr
 
     while (true) {
         if (session.quitRequested() || !run->playedClock()) break;
-        const GameView view = ReadGameView(session.Execute(kLook).text);
+        const GameView view = Look(session, setup.strategy);
         const double at = now();
         tally.Look(view, at);
         while (nextMinute <= lastMinute && nextMinute * 60.0 <= at + kSameMoment) {
@@ -255,7 +268,7 @@ std::optional<SimulationResult> Simulate(const SimulationSetup& setup, std::ostr
             owedFrames = 0;
             // What the return credited, before the racers earn again; they rejoin the track a
             // moment after the start, and the next look waits for them.
-            tally.Away(at, ReadGameView(session.Execute(kLook).text), arrivedAt);
+            tally.Away(at, Look(session, setup.strategy), arrivedAt);
             commands.Do("frames " + std::to_string(kRejoinFrames));
             continue;
         }

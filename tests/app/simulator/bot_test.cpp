@@ -73,9 +73,9 @@ TEST(Bot, PlaysTheFieldInTheOrderAPlayerWould) {
     GameView wrapped = Field({CarView{2, false, true, false}});
     wrapped.trackCurrent = 1;
     const Case cases[] = {
-        {"equal parked cars merge, the highest pair first",
+        {"equal parked cars merge, the highest pair first, one drag a turn",
          Field({Parked(1), Parked(2), Parked(1), Parked(2)}),
-         {"drag spot:1 spot:3", "drag spot:0 spot:2"}},
+         {"drag spot:1 spot:3"}},
         {"a parked car calls back the racer of its level", Field({Racing(2), Parked(2)}), {"tap recall:0"}},
         {"a free place on the track takes the best parked car",
          Field({Parked(1), Parked(3)}),
