@@ -114,6 +114,8 @@ GameView ReadGameView(const std::string& stateJson) {
     if (const auto earnings = state.find("earnings"); earnings != state.end() && earnings->is_object()) {
         view.earnings.open = earnings->value("open", false);
         view.earnings.idle = earnings->value("type", "") == "Idle";
+        view.earnings.amount = Amount((*earnings)["amount"]);
+        view.earnings.doubled = earnings->value("doubled", false);
     }
     if (const auto rewards = state.find("rewards"); rewards != state.end() && rewards->is_object()) {
         if (const auto trucks = rewards->find("trucks"); trucks != rewards->end() && trucks->is_array())

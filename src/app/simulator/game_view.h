@@ -51,6 +51,8 @@ struct CardFlipView {
 struct EarningsView {
     bool open = false;
     bool idle = false;  // for the time away, not a chest's coins
+    double amount = 0;  // before any doubling
+    bool doubled = false;
 };
 
 struct GameView {

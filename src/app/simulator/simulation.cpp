@@ -72,8 +72,13 @@ class Tally {
         if (last_) {
             const double played = now - lastTime_;
             const double gained = view.lifetime - last_->lifetime;
-            // While the popup of a return is open, what comes in is what it pays for the time away.
-            (crediting_ && !last_->popups.empty() ? r_.idleEarnings : r_.activeEarnings) += gained;
+            // The return's earnings popup pays its amount once more when its doubler was watched;
+            // the laps meanwhile are active play.
+            double idle = 0;
+            if (crediting_ && last_->earnings.open && !view.earnings.open && view.earnings.doubled)
+                idle = std::min(view.earnings.amount, gained);
+            r_.idleEarnings += idle;
+            r_.activeEarnings += gained - idle;
             if (last_->speedUpRunning) {
                 r_.speedUpSeconds += played;
                 r_.speedUpEarnings += gained;
@@ -82,7 +87,7 @@ class Tally {
             if (InCatalogue(last_->bestCarLevel))
                 r_.onSaleSeconds[static_cast<size_t>(last_->bestCarLevel)] += played;
         }
-        if (crediting_ && view.popups.empty()) crediting_ = false;
+        if (crediting_ && !view.earnings.open) crediting_ = false;
         Arrive(view, now);
     }
 
@@ -91,7 +96,7 @@ class Tally {
     void Away(double left, const GameView& view, double now) {
         EndWait(left);
         if (last_) r_.idleEarnings += view.lifetime - last_->lifetime;
-        crediting_ = true;  // and so is what the popup of the return pays
+        crediting_ = view.earnings.open && view.earnings.idle;  // its doubler may pay as much again
         Arrive(view, now);
     }
 

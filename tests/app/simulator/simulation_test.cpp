@@ -131,6 +131,8 @@ TEST_F(SimulationTest, TheIdlePlayerLeavesAndTheBalanceStandsStillWhileAway) {
     EXPECT_NEAR(result.record.awaySeconds, 240, 1);
     EXPECT_NEAR(result.record.playedSeconds, 120, 1);
     EXPECT_NE(result.script.find("restart +120"), std::string::npos) << result.script;
+    EXPECT_GT(result.record.idleEarnings, 0) << "the earnings popup of each return";
+    EXPECT_NE(result.script.find("tap collect"), std::string::npos) << "and it is collected";
 }
 
 TEST_F(SimulationTest, TheAdsPlayerWatchesTheSpeedUpVideos) {
