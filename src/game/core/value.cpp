@@ -163,45 +163,6 @@ void Value::SetValue(Value v) {
 
 // ---- arithmetic --------------------------------------------------------------------------------
 
-void Value::AddValue(Value v) {
-    double mantissa;
-    int64_t exponent;
-    if (coreExponent == v.coreExponent) {
-        mantissa = coreValue + v.coreValue;
-        exponent = coreExponent;
-    } else {
-        const bool thisIsLower = coreExponent < v.coreExponent;
-        const double loMantissa = thisIsLower ? coreValue : v.coreValue;
-        const int64_t loExponent = thisIsLower ? coreExponent : v.coreExponent;
-        double hiMantissa = thisIsLower ? v.coreValue : coreValue;
-        int64_t k = (thisIsLower ? v.coreExponent : coreExponent) - 1;
-        // Bring the larger operand down towards the smaller one's exponent. Past 100 steps it stops
-        // part-way, so an addend too small to matter is added at the wrong scale and lost in
-        // rounding, rather than the loop running on.
-        int steps = 0;
-        while (true) {
-            hiMantissa *= 10;
-            ++steps;
-            if (k <= loExponent) break;
-            if (steps >= kSafetyCap) break;
-            --k;
-        }
-        SetSafety(steps);
-        mantissa = loMantissa + hiMantissa;
-        exponent = k;
-    }
-    SetSafety(ScaleToNormalForm(mantissa, exponent));
-    // A capped normalisation can leave the exponent off the grid of three; put it back. The counter
-    // is reset, and these at most two steps are not counted.
-    SetSafety(0);
-    while (exponent % 3 != 0) {
-        --exponent;
-        mantissa *= 10;
-    }
-    coreValue = mantissa;
-    coreExponent = exponent;
-}
-
 void Value::SubtractValue(Value v) {
     double subtrahend = v.coreValue;
     int64_t subtrahendExponent = v.coreExponent;
