@@ -5,33 +5,15 @@
 
 #include "app/art/car_art.h"
 #include "app/art/car_look.h"
+#include "app/art/sketch.h"
 #include "app/art/sprite_painters.h"
 
 namespace app::art {
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
 const Color kInk = Hex(0x23233A);
 
-float W(const Painter& p) {
-    return static_cast<float>(p.width());
-}
-float H(const Painter& p) {
-    return static_cast<float>(p.height());
-}
-
 // Design units (0..96) to pixels.
-struct Grid {
-    explicit Grid(const Painter& p) : k(W(p) / 96.0f) {}
-    float k;
-    Point operator()(float x, float y) const { return {x * k, y * k}; }
-    float operator()(float v) const { return v * k; }
-    Polyline Poly(std::initializer_list<Point> pts) const {
-        Polyline out;
-        for (Point q : pts) out.push_back({q.x * k, q.y * k});
-        return out;
-    }
-};
 
 Paint Vertical(const Grid& g, float top, float bottom, Color a, Color b) {
     return Paint::Linear(g(0, top), g(0, bottom), a, b);

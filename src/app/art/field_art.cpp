@@ -6,19 +6,11 @@
 
 #include "app/art/car_art.h"
 #include "app/art/iso_view.h"
+#include "app/art/sketch.h"
 #include "app/art/sprite_painters.h"
 
 namespace app::art {
 namespace {
-
-constexpr float kPi = 3.14159265358979323846f;
-
-float W(const Painter& p) {
-    return static_cast<float>(p.width());
-}
-float H(const Painter& p) {
-    return static_cast<float>(p.height());
-}
 
 // The bay tile shared by the free and locked bays.
 Polyline Tile(const Painter& p) {

@@ -2,26 +2,15 @@
 // background. All are drawn in a 96-unit square scaled to the painter.
 #include <cmath>
 
+#include "app/art/sketch.h"
 #include "app/art/sprite_painters.h"
 
 namespace app::art {
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
 const Color kInk = Hex(0x23233A);  // outline of every icon
 
 // Design units (0..96) to pixels.
-struct Grid {
-    explicit Grid(const Painter& p) : k(static_cast<float>(p.width()) / 96.0f) {}
-    float k;
-    Point operator()(float x, float y) const { return {x * k, y * k}; }
-    float operator()(float v) const { return v * k; }
-    Polyline Poly(std::initializer_list<Point> pts) const {
-        Polyline out;
-        for (Point q : pts) out.push_back({q.x * k, q.y * k});
-        return out;
-    }
-};
 
 // Fill with an outline behind it, the usual icon recipe.
 void Inked(Painter& p, const Path& path, const Paint& paint, float ink) {

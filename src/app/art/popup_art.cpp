@@ -2,20 +2,13 @@
 // newly unlocked car, the upgrade arrow and the postcard of the beach area.
 #include <cmath>
 
+#include "app/art/sketch.h"
 #include "app/art/sprite_painters.h"
 
 namespace app::art {
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
 const Color kInk = Hex(0x23233A);
-
-float W(const Painter& p) {
-    return static_cast<float>(p.width());
-}
-float H(const Painter& p) {
-    return static_cast<float>(p.height());
-}
 
 }  // namespace
 

@@ -2,20 +2,13 @@
 // and the cards of the card flip.
 #include <cmath>
 
+#include "app/art/sketch.h"
 #include "app/art/sprite_painters.h"
 
 namespace app::art {
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
 const Color kInk = Hex(0x2A1E12);
-
-float W(const Painter& p) {
-    return static_cast<float>(p.width());
-}
-float H(const Painter& p) {
-    return static_cast<float>(p.height());
-}
 
 Paint GoldAcross(float x0, float x1) {
     return Paint::Linear({x0, 0}, {x1, 0},

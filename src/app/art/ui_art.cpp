@@ -2,17 +2,11 @@
 // lip underneath, so they look pressable.
 #include <cmath>
 
+#include "app/art/sketch.h"
 #include "app/art/sprite_painters.h"
 
 namespace app::art {
 namespace {
-
-float W(const Painter& p) {
-    return static_cast<float>(p.width());
-}
-float H(const Painter& p) {
-    return static_cast<float>(p.height());
-}
 
 struct ButtonTones {
     Color top, bottom, lip, outline;
