@@ -17,42 +17,21 @@
 #include "game/debug/brisko_test.h"
 #include "game/playfield/car.h"
 #include "game/playfield/parking_spot.h"
-#include "support/playfield_fixture.h"
-#include "support/recording_device.h"
+#include "support/video_playfield_fixture.h"
 
-using testing_support::PlayfieldTest;
+using testing_support::VideoPlayfieldTest;
 using Sent = std::vector<std::string>;
 
 namespace {
 
-class Boosts : public PlayfieldTest {
+class Boosts : public VideoPlayfieldTest {
   protected:
     // The scene's boosts and speed-up controls; its SDK started, as on a device that was online
     // then, with a video ready.
     Boosts() : boosts(field.boosts) {
         speedUpButton = field.gc->hypermodeButtonImg->gameObject().GetComponent<engine::Button>();
-        field.sdk->initSDKed = true;
-        VideoReady(true);
     }
 
-    void VideoReady(bool ready) {
-        device.ads.videoReady = ready;
-        field.sdk->VideoIsAdReady = ready;
-    }
-    // The placements the SDK was asked to show, in order.
-    std::vector<int> Shown() const {
-        std::vector<int> placements;
-        for (const auto& call : device.ads.calls)
-            if (call.method == "showAd") placements.push_back(std::get<int>(call.arguments.at(0)));
-        return placements;
-    }
-    // The SDK answers the video on screen; the game hears it on the next frame.
-    void Answer(const std::string& result) {
-        device.ads.queued.push_back({game::KestrinSDK::kHandlerName, "handleResult", result});
-        field.loop.Frames(1);
-    }
-    // Past the rewarded pause of `Ad`, so the next request goes out.
-    void AfterThePause() { field.loop.Seconds(2.1); }
     void WatchSpeedUpVideo() {
         boosts->ShowHypermodeVideo([this] { ++speedUpScreens; });
         Answer("1");
@@ -60,7 +39,6 @@ class Boosts : public PlayfieldTest {
     std::string Display() const { return field.gc->hypermodeTimeRemaining->text(); }
     bool DisplayShown() const { return field.gc->hypermodeTimeRemainingParent->activeSelf(); }
 
-    testing_support::RecordingDevice device;
     game::TQ_AdController* boosts;
     engine::Button* speedUpButton = nullptr;
     int speedUpScreens = 0;

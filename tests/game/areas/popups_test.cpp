@@ -13,45 +13,28 @@
 #include "game/persistence/game_data.h"
 #include "game/ui/localized_text.h"
 #include "game/ui/open_popups.h"
-#include "support/playfield_fixture.h"
-#include "support/recording_device.h"
+#include "support/video_playfield_fixture.h"
 
 namespace {
 
 using game::EarningType;
 using game::Value;
-using testing_support::PlayfieldTest;
+using testing_support::VideoPlayfieldTest;
 
-bool Shown(const engine::Ref<engine::GameObject>& part) {
+bool IsShown(const engine::Ref<engine::GameObject>& part) {
     return part && part->activeSelf();
 }
 
-class Popups : public PlayfieldTest {
+class Popups : public VideoPlayfieldTest {
   protected:
     Popups()
         : level(*game::LevelPopupController::Instance),
-          earnings(*game::IdleEarningsPopupController::Instance) {
-        field.sdk->initSDKed = true;
-        device.ads.videoReady = true;
-        field.sdk->VideoIsAdReady = true;
-    }
-    // The placements the SDK was asked for, in order.
-    std::vector<int> Asked(const char* method) const {
-        std::vector<int> placements;
-        for (const auto& call : device.ads.calls)
-            if (call.method == method) placements.push_back(std::get<int>(call.arguments.at(0)));
-        return placements;
-    }
-    void Answer(const std::string& result) {
-        device.ads.queued.push_back({game::KestrinSDK::kHandlerName, "handleResult", result});
-        field.loop.Frames(1);
-    }
+          earnings(*game::IdleEarningsPopupController::Instance) {}
     bool Reported(const std::string& name) const {
         return std::find(device.analytics.sent.begin(), device.analytics.sent.end(), name) !=
                device.analytics.sent.end();
     }
 
-    testing_support::RecordingDevice device;
     game::LevelPopupController& level;
     game::IdleEarningsPopupController& earnings;
 };
@@ -73,9 +56,9 @@ TEST_F(Popups, TheLevelPopupTellsWhatEachLevelBringsAndPaysCoinsFromLevelThirtee
         field.gc->SetCurrLevel(row.level);
         EXPECT_TRUE(level.IsActive());
         EXPECT_EQ(field.gc->UIIsOpen(), 1);
-        EXPECT_EQ(Shown(level.unlockRaceSpot), row.raceSpot);
-        EXPECT_EQ(Shown(level.unlockParkingSpot), row.parkingSpot);
-        EXPECT_EQ(Shown(level.unlockCurrencyReward), row.coins);
+        EXPECT_EQ(IsShown(level.unlockRaceSpot), row.raceSpot);
+        EXPECT_EQ(IsShown(level.unlockParkingSpot), row.parkingSpot);
+        EXPECT_EQ(IsShown(level.unlockCurrencyReward), row.coins);
         const Value reward = field.gc->GetShopCarPrice(6 - 4, true) * Value(2);
         EXPECT_NEAR((field.gc->CurrencyToAdd() - pending).ToFloat(), row.coins ? reward.ToFloat() : 0, 0.01)
             << "twice the list price of the car four levels below the best, counting up";
@@ -87,7 +70,7 @@ TEST_F(Popups, TheLevelPopupTellsWhatEachLevelBringsAndPaysCoinsFromLevelThirtee
         level.HideLevelPopup();
         EXPECT_EQ(field.gc->UIIsOpen(), 0) << "a second press while it closes counts nothing";
         field.loop.Seconds(0.5);
-        EXPECT_FALSE(Shown(level.bgAnim)) << "hidden once its animation has played back";
+        EXPECT_FALSE(IsShown(level.bgAnim)) << "hidden once its animation has played back";
     }
 }
 
@@ -152,7 +135,7 @@ TEST_F(Popups, TheDoublerPaysOnceMoreShowsTheDoubledAmountAndClosesItself) {
     EXPECT_EQ(Asked("showAd"), std::vector<int>{4});
     Answer("1");
     EXPECT_TRUE(earnings.watchAdCompleted);
-    EXPECT_FALSE(Shown(earnings.rewardedVideoBtn));
+    EXPECT_FALSE(IsShown(earnings.rewardedVideoBtn));
     EXPECT_NEAR((field.gc->LifetimeEarnings() - lifetime).ToFloat(), 1000, 0.5);
     field.loop.Seconds(0.8);
     EXPECT_EQ(earnings.earnings->text(), "2,000");
