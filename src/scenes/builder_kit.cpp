@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "game/ui/localized_text.h"
@@ -85,6 +86,24 @@ engine::Image* AddImage(engine::GameObject& object, const std::string& sprite, e
     image->SetColor(color);
     image->preserveAspect = true;
     return image;
+}
+
+engine::Slider* MakeProgressBar(engine::World& world, const std::string& name, engine::Transform* parent,
+                                const UiPlace& place) {
+    engine::GameObject* bar = MakeUi(world, name, parent, place);
+    AddImage(*bar, "bar_bg");
+    // The slider stretches the fill between its anchors; the fill adds no size of its own.
+    engine::GameObject* fill = MakeUi(world, "Fill", &bar->transform(), {{0, 0}, {}, {0, 0}});
+    RectOf(*fill).SetPivot({0, 0.5f});
+    auto* fillImage = AddImage(*fill, "bar_fill");
+    fillImage->preserveAspect = false;
+    fillImage->raycastTarget = false;
+    auto* slider = bar->AddComponent<engine::Slider>();
+    slider->SetInteractable(false);
+    slider->fillRect = &RectOf(*fill);
+    slider->SetMinValue(0);
+    slider->SetMaxValue(1);
+    return slider;
 }
 
 engine::Text* AddText(engine::GameObject& object, const std::string& text, float fontSize,

@@ -14,6 +14,7 @@ class Button;
 class GameObject;
 class Image;
 class RectTransform;
+class Slider;
 class SpriteRenderer;
 class Text;
 class Transform;
@@ -70,6 +71,10 @@ engine::GameObject* MakeWorldCanvas(engine::World& world, const std::string& nam
                                     int order = 0);
 engine::Image* AddImage(engine::GameObject& object, const std::string& sprite,
                         engine::Color color = {1, 1, 1, 1});
+// A bar on the "bar_bg" picture whose "bar_fill" stretches between its anchors with the value
+// (0 to 1); the player cannot drag it. The background image is the bar object's own.
+engine::Slider* MakeProgressBar(engine::World& world, const std::string& name, engine::Transform* parent,
+                                const UiPlace& place);
 engine::Text* AddText(engine::GameObject& object, const std::string& text, float fontSize,
                       engine::TextAnchor alignment, engine::Color color = {1, 1, 1, 1});
 // A label in the player's language: the translation of `englishTerm` ({0} … filled from `args`),

@@ -108,18 +108,8 @@ engine::Text* AddPanelText(GameObject& object, const std::string& text, float si
 
 // A bar whose fill stretches with its value, as the HUD's level bar.
 engine::Slider* MakeBar(engine::World& world, engine::Transform* parent, const UiPlace& place) {
-    GameObject* bar = MakeUi(world, "Bar", parent, place);
-    AddImage(*bar, "bar_bg")->preserveAspect = false;
-    GameObject* fill = MakeUi(world, "Fill", &bar->transform(), {{0, 0}, {}, {0, 0}});
-    RectOf(*fill).SetPivot({0, 0.5f});
-    auto* fillImage = AddImage(*fill, "bar_fill");
-    fillImage->preserveAspect = false;
-    fillImage->raycastTarget = false;
-    auto* slider = bar->AddComponent<engine::Slider>();
-    slider->SetInteractable(false);
-    slider->fillRect = &RectOf(*fill);
-    slider->SetMinValue(0);
-    slider->SetMaxValue(1);
+    engine::Slider* slider = MakeProgressBar(world, "Bar", parent, place);
+    slider->gameObject().GetComponent<engine::Image>()->preserveAspect = false;
     return slider;
 }
 

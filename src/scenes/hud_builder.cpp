@@ -100,20 +100,9 @@ void BuildLevel(engine::World& world, engine::Transform* hud, game::GameControll
     gc.levelIndicator = AddText(*text, "1", kLayout.levelFont, TextAnchor::MiddleCenter, Color::White());
     gc.expParticleTarget = badge;
 
-    GameObject* bar = MakeUi(world, "LevelBar", hud, kLayout.levelBar);
-    AddImage(*bar, "bar_bg")->raycastTarget = false;
-    // The slider stretches the fill between its anchors; the fill adds no size of its own.
-    GameObject* fill = MakeUi(world, "Fill", &bar->transform(), {{0, 0}, {}, {0, 0}});
-    RectOf(*fill).SetPivot({0, 0.5f});
-    auto* fillImage = AddImage(*fill, "bar_fill");
-    fillImage->preserveAspect = false;
-    fillImage->raycastTarget = false;
-    auto* slider = bar->AddComponent<engine::Slider>();
-    slider->SetInteractable(false);
-    slider->fillRect = &RectOf(*fill);
-    slider->SetMinValue(0);
-    slider->SetMaxValue(1);
-    gc.levelProgressBar = slider;
+    engine::Slider* bar = MakeProgressBar(world, "LevelBar", hud, kLayout.levelBar);
+    bar->gameObject().GetComponent<engine::Image>()->raycastTarget = false;
+    gc.levelProgressBar = bar;
 }
 
 // The buy button and the video button that takes its place when the best car is not affordable.
