@@ -5,8 +5,6 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_recipes.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -14,9 +12,8 @@
 #include "game/playfield/car.h"
 #include "game/playfield/experience_particles.h"
 #include "game/ui/car_level_label.h"
-#include "game/ui/floating_text.h"
-#include "game/ui/reward_text.h"
 #include "scenes/builder_kit.h"
+#include "scenes/floating_reward_root.h"
 #include "scenes/scene_context.h"
 #include "scenes/services_builder.h"
 
@@ -54,15 +51,8 @@ constexpr CarLayout kLayout{};
 engine::TemplateRef RewardTextTemplate() {
     return engine::MakeTemplate("RewardText", [](GameObject& root) {
         engine::World& world = root.world();
-        root.AddComponent<engine::RectTransform>()->SetSizeDelta(kLayout.rewardTextSize);
-        auto* canvas = root.AddComponent<engine::Canvas>();
-        canvas->renderMode = engine::CanvasRenderMode::WorldSpace;
-        canvas->sortingLayerName = kLayerEffects;
-        root.transform().SetLocalScale({kWorldCanvasScale, kWorldCanvasScale, 1});
-        root.AddComponent<engine::CanvasGroup>();
-        root.AddComponent<game::FloatingText>();
         // Its label sits at the text's centre, where it goes back each time the text is returned.
-        root.AddComponent<game::RewardText>()->firstChildRest = {};
+        MakeFloatingRewardRoot(root, kLayout.rewardTextSize);
         GameObject* label =
             MakeUi(world, "Amount", &root.transform(), {{0.5f, 0.5f}, {}, kLayout.rewardTextSize});
         AddText(*label, "", kLayout.rewardTextFont, TextAnchor::MiddleCenter, kGold);

@@ -5,15 +5,12 @@
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_recipes.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/rewards/gold_truck.h"
-#include "game/ui/floating_text.h"
-#include "game/ui/reward_text.h"
 #include "scenes/builder_kit.h"
+#include "scenes/floating_reward_root.h"
 #include "scenes/scene_context.h"
 #include "scenes/services_builder.h"
 
@@ -52,14 +49,7 @@ constexpr Color kCoinGold{1, 0.82f, 0.2f, 1};
 engine::TemplateRef TruckCoinTemplate() {
     return engine::MakeTemplate("TruckCoin", [](GameObject& root) {
         engine::World& world = root.world();
-        root.AddComponent<engine::RectTransform>()->SetSizeDelta(kLayout.coinText);
-        auto* canvas = root.AddComponent<engine::Canvas>();
-        canvas->renderMode = engine::CanvasRenderMode::WorldSpace;
-        canvas->sortingLayerName = kLayerEffects;
-        root.transform().SetLocalScale({kWorldCanvasScale, kWorldCanvasScale, 1});
-        root.AddComponent<engine::CanvasGroup>();
-        root.AddComponent<game::FloatingText>();
-        root.AddComponent<game::RewardText>()->firstChildRest = {};
+        MakeFloatingRewardRoot(root, kLayout.coinText);
         GameObject* reward = MakeUi(world, "Reward", &root.transform(), {{0.5f, 0.5f}, {}, kLayout.coinText});
         GameObject* plus = MakeUi(world, "Plus", &reward->transform(), kLayout.plus);
         AddText(*plus, "+", kLayout.plusFont, TextAnchor::MiddleCenter, kGold);
