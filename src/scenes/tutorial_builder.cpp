@@ -34,7 +34,7 @@ struct HintLayout {
     float tapDown = 0.25f, tapHold = 0.15f, tapUp = 0.35f, tapRest = 0.3f;
     float dragPress = 0.3f, dragMove = 1.1f, dragRest = 0.45f;
     float pulseSeconds = 0.9f;
-    int order = -1;  // under the short notices
+    int order = 1000;  // over any car being dragged; the popups (a new car) cover the hints
 };
 constexpr HintLayout kLayout{};
 
@@ -95,7 +95,7 @@ engine::TweenRecipe PulseRecipe() {
 engine::TweenAnimation* BuildHint(engine::World& world, engine::Transform* parent, const char* name,
                                   const char* gestureId, engine::TweenRecipe gesture) {
     GameObject* root = MakeWorldCanvas(world, name, parent, {0, 0, -2}, kLayout.canvas, kWorldCanvasScale,
-                                       kLayerNotice, kLayout.order);
+                                       kLayerDrag, kLayout.order);
     auto* group = root->AddComponent<engine::CanvasGroup>();
     group->SetAlpha(0);
     group->blocksRaycasts = false;
