@@ -44,8 +44,8 @@ struct HudLayout {
     UiPlace levelBar{{0, 1}, {126, -44}, {92, 20}};
     UiPlace buy{{0.5f, 0}, {0, 64}, {210, 96}};
     UiPlace buyCar{{0, 0.5f}, {52, 4}, {84, 68}};
-    UiPlace buyCoin{{0, 0.5f}, {112, 0}, {28, 28}};
-    UiPlace buyPrice{{1, 0.5f}, {-46, 0}, {86, 40}};
+    UiPlace buyCoin{{0, 0.5f}, {108, 0}, {28, 28}};
+    UiPlace buyPrice{{1, 0.5f}, {-48, 0}, {80, 40}};  // clear of the coin and of the button's rim
     float buyPriceFont = 26;
     UiPlace videoIcon{{1, 0.5f}, {-50, 0}, {52, 52}};
     UiPlace shop{{0, 0}, {66, 64}, {88, 88}};
