@@ -21,10 +21,23 @@ size_t Utf8CharLength(unsigned char lead) {
     return 1;  // a stray continuation byte stands alone
 }
 
+// Chinese and Japanese are written without spaces: a line may break beside any of their
+// characters (ideographs, kana, full-width punctuation). Anywhere else a break inside a word
+// splits it ("GRATUIT" as "GRAT" and "UIT").
+bool BreaksAnywhere(std::string_view character) {
+    if (character.size() != 3) return false;  // the ranges below are all three bytes long
+    unsigned code = (static_cast<unsigned char>(character[0]) & 0x0Fu) << 12 |
+                    (static_cast<unsigned char>(character[1]) & 0x3Fu) << 6 |
+                    (static_cast<unsigned char>(character[2]) & 0x3Fu);
+    return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) ||
+           (code >= 0xFF00 && code <= 0xFFEF);
+}
+
 struct Setter {
     const engine::TextStyle& style;
     TextMeasure& measure;
     int size;
+    mutable bool splitAWord = false;
 
     float Width(std::string_view s) const { return measure.Width(s, size, style.fontStyle); }
 
@@ -32,15 +45,19 @@ struct Setter {
     void BreakWord(std::string_view word, float maxWidth, std::vector<std::string>& out,
                    std::string& current) const {
         size_t i = 0;
+        std::string_view previous;
         while (i < word.size()) {
             size_t n = std::min(Utf8CharLength(static_cast<unsigned char>(word[i])), word.size() - i);
-            std::string candidate = current + std::string(word.substr(i, n));
+            std::string_view character = word.substr(i, n);
+            std::string candidate = current + std::string(character);
             if (!current.empty() && Width(candidate) > maxWidth) {
+                if (!BreaksAnywhere(previous) && !BreaksAnywhere(character)) splitAWord = true;
                 out.push_back(current);
-                current.assign(word.substr(i, n));
+                current.assign(character);
             } else {
                 current = std::move(candidate);
             }
+            previous = character;
             i += n;
         }
     }
@@ -97,6 +114,7 @@ struct Attempt {
     FontMetrics metrics;
     float widest = 0;
     float step = 0;
+    bool splitAWord = false;
     float Height() const {
         return lines.empty() ? 0 : step * static_cast<float>(lines.size() - 1) + metrics.height;
     }
@@ -109,6 +127,7 @@ Attempt Try(std::string_view text, const engine::TextStyle& style, TextMeasure& 
     a.lines = setter.Lines(text, maxWidth);
     a.metrics = measure.Metrics(size, style.fontStyle);
     a.step = a.metrics.lineSkip * style.lineSpacing;
+    a.splitAWord = setter.splitAWord;
     for (const std::string& line : a.lines) a.widest = std::max(a.widest, setter.Width(line));
     return a;
 }
@@ -126,24 +145,33 @@ TextBlock LayoutText(std::string_view text, const engine::TextStyle& style, floa
     int size = ToPixels(style.fontSize, pixelsPerUnit);
     Attempt attempt;
     if (style.bestFit) {
-        // The largest size in [minSize, maxSize] at which the whole text fits; the smallest if none does.
+        // The largest size in [minSize, maxSize] at which the whole text fits, its words whole
+        // ("122,592K" shrinks rather than leave its "K" on a line of its own); failing that, the
+        // largest at which it fits at all; the smallest if none does.
         int low = ToPixels(std::min(style.minSize, style.maxSize), pixelsPerUnit);
         int high = ToPixels(std::max(style.minSize, style.maxSize), pixelsPerUnit);
-        auto fits = [&](const Attempt& a) {
-            return a.Height() <= rectHeight + 0.5f && a.widest <= rectWidth + 0.5f;
+        auto fits = [&](const Attempt& a, bool wholeWords) {
+            return a.Height() <= rectHeight + 0.5f && a.widest <= rectWidth + 0.5f &&
+                   !(wholeWords && a.splitAWord);
         };
         size = low;
         attempt = Try(text, style, measure, low, rectWidth);
-        while (low < high) {
-            int mid = (low + high + 1) / 2;
-            Attempt candidate = Try(text, style, measure, mid, rectWidth);
-            if (fits(candidate)) {
-                low = mid;
-                size = mid;
-                attempt = std::move(candidate);
-            } else {
-                high = mid - 1;
+        for (bool wholeWords : {true, false}) {
+            int from = low, to = high;
+            bool found = false;
+            while (from < to) {
+                int mid = (from + to + 1) / 2;
+                Attempt candidate = Try(text, style, measure, mid, rectWidth);
+                if (fits(candidate, wholeWords)) {
+                    from = mid;
+                    size = mid;
+                    attempt = std::move(candidate);
+                    found = true;
+                } else {
+                    to = mid - 1;
+                }
             }
+            if (found || fits(attempt, wholeWords)) break;
         }
     } else {
         attempt = Try(text, style, measure, size, rectWidth);

@@ -83,6 +83,45 @@ TEST_F(TextLayout, BestFitTakesTheLargestSizeThatFits) {
     EXPECT_EQ(Set("0123456789", 1, 1).pixelSize, 4);
 }
 
+struct FitCase {
+    const char* what;
+    std::string text;
+    float width, height;
+    int size;
+    std::vector<std::string> lines;
+};
+
+class BestFitWrapping : public TextLayout, public testing::WithParamInterface<FitCase> {};
+
+TEST_P(BestFitWrapping, ShrinksBeforeSplittingAWord) {
+    style.bestFit = true;
+    style.minSize = 4;
+    style.maxSize = 20;
+    TextBlock block = Set(GetParam().text, GetParam().width, GetParam().height);
+    EXPECT_EQ(block.pixelSize, GetParam().size) << GetParam().what;
+    EXPECT_EQ(Lines(block), GetParam().lines) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, BestFitWrapping,
+    testing::Values(
+        // At 17 px "GRAT" / "UIT" would fit the height; the word stays whole at 10 px instead.
+        FitCase{"a word shrinks to stay whole", "GRATUIT", 35, 40, 10, {"GRATUIT"}},
+        FitCase{"words wrap at spaces first", "SE DESBLOQUEA EN", 60, 40, 11, {"SE", "DESBLOQUEA", "EN"}},
+        // Seven characters 1.5 sizes wide: three a line at 13 px; whole on one line only at 5 px.
+        FitCase{"Japanese breaks between any characters",
+                "\u4eca\u5f8c\u8868\u793a\u3057\u306a\u3044",
+                60,
+                60,
+                13,
+                {"\u4eca\u5f8c\u8868", "\u793a\u3057\u306a", "\u3044"}},
+        FitCase{"a word too long at the smallest size is split",
+                "abcdefghij",
+                10,
+                100,
+                10,
+                {"ab", "cd", "ef", "gh", "ij"}}));
+
 struct AlignCase {
     TextAnchor anchor;
     float x, top;
