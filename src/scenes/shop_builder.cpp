@@ -49,7 +49,7 @@ struct ShopLayout {
     UiPlace discount{{1, 1}, {-36, -16}, {84, 36}};
     UiPlace discountText{{0.5f, 0.5f}, {2, 2}, {72, 28}};
     float discountFont = 20;
-    UiPlace freeCar{{0.5f, 0.5f}, {-22, -6}, {136, 64}};
+    UiPlace freeCar{{0.5f, 0.5f}, {-26, -6}, {152, 64}};  // wide enough for "GRATUIT" whole
     Color overlay{0.4f, 0.44f, 0.58f, 1};
     UiPlace lock{{0, 0.5f}, {36, 0}, {44, 44}};
     UiPlace silhouette{{0, 0.5f}, {130, -4}, {132, 100}};
