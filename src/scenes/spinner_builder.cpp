@@ -37,7 +37,7 @@ namespace recipe = engine::recipe;
 struct SpinnerLayout {
     UiPlace hudButton{{1, 0}, {-66, 176}, {80, 80}};  // over the sell button, clear of the field
     UiPlace frame{{0.5f, 0.5f}, {0, -10}, {500, 740}};
-    UiPlace title{{0.5f, 1}, {0, -48}, {420, 56}};
+    UiPlace title{{0.5f, 1}, {0, -48}, {340, 56}};  // clear of the close button on both sides
     float titleFont = 40;
     UiPlace subtitle{{0.5f, 1}, {0, -92}, {420, 30}};
     float subtitleFont = 19;
