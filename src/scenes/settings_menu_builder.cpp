@@ -34,6 +34,7 @@ struct SettingsLayout {
     UiPlace panel{{0, 1}, {210, -160}, {380, 0}};
     float padding = 18, spacing = 8;
     Vec2 title{344, 46};
+    Vec2 titleText{252, 46};  // centred, clear of the close button
     float titleFont = 28;
     UiPlace close{{1, 0.5f}, {-18, 0}, {44, 44}};
     Vec2 row{344, 62};
@@ -78,7 +79,8 @@ engine::Image* MakeToggle(engine::World& world, const std::string& name, GameObj
 void BuildRows(engine::World& world, engine::Transform* panel, game::FoldoutMenu& menu) {
     Menu ref(&menu);
     GameObject* title = MakeUi(world, "Title", panel, {{0.5f, 0.5f}, {}, kLayout.title});
-    AddLabel(*title, "SETTINGS", kLayout.titleFont, TextAnchor::MiddleCenter, kTitleColor);
+    GameObject* titleText = MakeUi(world, "Text", &title->transform(), {{0.5f, 0.5f}, {}, kLayout.titleText});
+    AddLabel(*titleText, "SETTINGS", kLayout.titleFont, TextAnchor::MiddleCenter, kTitleColor);
     GameObject* close = MakeUi(world, "CloseButton", &title->transform(), kLayout.close);
     AddImage(*close, "icon_close");
     AddButton(*close, [ref] {
