@@ -47,6 +47,7 @@ struct GaugeLayout {
     float signCountFont = 28;
     UiPlace signBonus{{0.5f, 0.5f}, {0, -22}, {150, 36}};
     float signBonusFont = 30;
+    UiPlace signHint{{0.5f, 0.5f}, {0, -18}, {122, 28}};  // on the face, clear of its corner stars
     float signHintFont = 18;
     // Its room on the infield.
     float signPop = 1.2f;         // its pop grows it this much: the room for it is kept free too
@@ -156,7 +157,7 @@ void BuildBonusSign(AreaSceneContext& context, engine::Transform& indicatorTrans
     AddAnimation(*full, "FullTrackText", PopRecipe(0.3f, 0.4f));
     full->SetActive(false);
     indicator.fullTrackObject = full;
-    GameObject* notFull = MakeUi(world, "NotFullTrack", &sign->transform(), kLayout.signBonus);
+    GameObject* notFull = MakeUi(world, "NotFullTrack", &sign->transform(), kLayout.signHint);
     AddLabel(*notFull, "Fill for {0}", kLayout.signHintFont, TextAnchor::MiddleCenter, kInk, {bonus});
     indicator.noFullTrackObject = notFull;
 }
