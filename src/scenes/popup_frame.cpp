@@ -83,6 +83,8 @@ PopupFrame MakePopupFrame(engine::World& world, const std::string& name, const s
             world, "Title", &frame.window->transform(),
             {{0.5f, 1}, {0, -kLayout.titleHeight * 0.75f}, {look.windowSize.x - 120, kLayout.titleHeight}});
         frame.title = AddLabel(*title, look.title, kLayout.titleFont, TextAnchor::MiddleCenter, kInk);
+        // A title is one line: a longer translation shrinks rather than wrap into the content below.
+        frame.title->style.horizontalOverflow = engine::HorizontalWrapMode::Overflow;
     }
 
     if (look.closeButton) {
