@@ -117,7 +117,9 @@ GameObject* MakePopupButton(engine::World& world, const std::string& name, GameO
         GameObject* text =
             MakeUi(world, "Label", &button->transform(),
                    {{0, 0.5f}, {(labelLeft + labelRight) / 2, 3}, {labelRight - labelLeft, size.y - 24}});
-        AddLabel(*text, label, kLayout.buttonFont, TextAnchor::MiddleCenter, Color::White());
+        // One line, as a title: "アップグレード" shrinks rather than leave its "ド" on a line of its own.
+        AddLabel(*text, label, kLayout.buttonFont, TextAnchor::MiddleCenter, Color::White())
+            ->style.horizontalOverflow = engine::HorizontalWrapMode::Overflow;
     }
     return button;
 }
