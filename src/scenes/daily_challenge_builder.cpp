@@ -70,6 +70,7 @@ struct RowLayout {
     UiPlace reroll{{1, 0.5f}, {-60, 0}, {80, 80}};
     UiPlace claimGlow{{1, 0.5f}, {-82, -6}, {190, 130}};
     UiPlace claim{{1, 0.5f}, {-82, -6}, {140, 70}};
+    UiPlace claimText{{0.5f, 0.5f}, {0, 4}, {116, 46}};  // on the button's face, clear of its rim
     float claimFont = 24;
     UiPlace complete{{1, 1}, {-82, -20}, {150, 22}};
     float completeFont = 16;
@@ -175,9 +176,9 @@ void BuildRow(GameObject& root) {
     GameObject* claim = MakeUi(world, "ClaimButton", in, kRow.claim);
     AddImage(*claim, "button_green")->preserveAspect = false;
     row->claimRewardButton = AddButton(*claim, {});
-    GameObject* claimText =
-        MakeUi(world, "Text", &claim->transform(), {{0.5f, 0.5f}, {0, 4}, kRow.claim.size});
-    AddLabel(*claimText, "CLAIM", kRow.claimFont, TextAnchor::MiddleCenter, Color::White());
+    GameObject* claimText = MakeUi(world, "Text", &claim->transform(), kRow.claimText);
+    AddLabel(*claimText, "CLAIM", kRow.claimFont, TextAnchor::MiddleCenter, Color::White())
+        ->style.horizontalOverflow = engine::HorizontalWrapMode::Overflow;
 
     GameObject* timer = MakeUi(world, "Countdown", self, {{0.5f, 0.5f}, {}, kRow.size});
     engine::Transform* at = &timer->transform();
@@ -255,7 +256,9 @@ void BuildDailyChallenges(AreaSceneContext& context) {
     };
     engine::Transform* in = &window->transform();
     GameObject* title = MakeUi(world, "Title", in, kPanel.title);
-    AddLabel(*title, "DAILY CHALLENGES", kPanel.titleFont, TextAnchor::MiddleCenter, kBrown);
+    // One line, shrunk to fit: "TÄGLICHE HERAUSFORDERUNGEN" wrapped small onto two.
+    AddLabel(*title, "DAILY CHALLENGES", kPanel.titleFont, TextAnchor::MiddleCenter, kBrown)
+        ->style.horizontalOverflow = engine::HorizontalWrapMode::Overflow;
     GameObject* close = MakeUi(world, "CloseButton", in, kPanel.close);
     AddImage(*close, "icon_close");
     AddButton(*close, [panel] {
