@@ -30,7 +30,7 @@ struct HudLayout {
     Vec2 referenceResolution{540, 960};
     UiPlace balance{{0.5f, 1}, {38, -42}, {230, 62}};
     UiPlace balanceCoin{{0, 0.5f}, {30, 0}, {50, 50}};
-    UiPlace balanceText{{0.5f, 0.5f}, {20, 0}, {166, 50}};
+    UiPlace balanceText{{0.5f, 0.5f}, {26, 0}, {156, 50}};  // clear of the coin; long amounts shrink
     float balanceFont = 32;
     // The income per second reads as one piece, "8.33 / sec": the amount ends where the unit starts.
     UiPlace perSecond{{0.5f, 1}, {38, -88}, {184, 30}};
