@@ -4,6 +4,7 @@
 // origin is the picture's centre.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "app/art/image.h"
@@ -42,7 +43,10 @@ inline bool Near(Rgba8 a, Rgba8 b, int tolerance = 24) {
 }
 
 inline std::string Describe(Rgba8 p) {
-    return "(" + std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) + ")";
+    // Streamed rather than concatenated: g++ 12 at -O3 warns falsely (-Wrestrict) on "(" + string.
+    std::ostringstream text;
+    text << '(' << int(p.r) << ',' << int(p.g) << ',' << int(p.b) << ')';
+    return text.str();
 }
 
 class RenderTest : public testing::Test {
