@@ -12,10 +12,11 @@ namespace scenes {
 namespace {
 
 struct NoticeLayout {
-    engine::Vec3 restingPlace{10, 0, -1};  // off the field until shown; the controller moves it in
-    engine::Vec2 size{420, 88};
-    UiPlace text{{0.5f, 0.5f}, {}, {400, 80}};
-    float font = 34;
+    engine::Vec3 restingPlace{10, 0, -1};        // off the field until shown; the controller moves it in
+    engine::Vec2 size{640, 120};                 // about two thirds of the field's width when shown
+    UiPlace text{{0.5f, 0.5f}, {}, {572, 108}};  // clear of the pill's round ends
+    float font = 46;
+    float oneLineDownTo = 34;
 };
 constexpr NoticeLayout kLayout{};
 
@@ -34,9 +35,10 @@ void BuildNotice(AreaSceneContext& context) {
     auto* controller = notice->AddComponent<game::InformationPopupController>();
     controller->notificationText =
         AddText(*text, "", kLayout.font, engine::TextAnchor::MiddleCenter, engine::Color::White());
-    // Translations run longer than the English: they shrink to stay one line on the pill.
+    // One line while it reads well; longer translations take a second line on the pill rather than
+    // shrink out of reading in the notice's short moment.
     FitText(*controller->notificationText, kLayout.font);
-    controller->notificationText->style.horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    controller->notificationText->style.oneLineDownTo = kLayout.oneLineDownTo;
     context.handles.notice = controller;
 }
 

@@ -138,6 +138,45 @@ int ToPixels(float units, float pixelsPerUnit) {
     return std::clamp(static_cast<int>(px), kMinFontPixels, kMaxFontPixels);
 }
 
+struct Fitted {
+    Attempt attempt;
+    int size = 0;
+    bool fits = false;
+};
+
+// The largest size in [low, high] at which the whole text fits, its words whole ("122,592K"
+// shrinks rather than leave its "K" on a line of its own); failing that, the largest at which it
+// fits at all; the smallest if none does.
+Fitted BestFit(std::string_view text, const engine::TextStyle& style, TextMeasure& measure, int low, int high,
+               float rectWidth, float rectHeight) {
+    auto fits = [&](const Attempt& a, bool wholeWords) {
+        return a.Height() <= rectHeight + 0.5f && a.widest <= rectWidth + 0.5f &&
+               !(wholeWords && a.splitAWord);
+    };
+    Fitted best{Try(text, style, measure, low, rectWidth), low, false};
+    for (bool wholeWords : {true, false}) {
+        int from = low, to = high;
+        bool found = false;
+        while (from < to) {
+            int mid = (from + to + 1) / 2;
+            Attempt candidate = Try(text, style, measure, mid, rectWidth);
+            if (fits(candidate, wholeWords)) {
+                from = mid;
+                best.size = mid;
+                best.attempt = std::move(candidate);
+                found = true;
+            } else {
+                to = mid - 1;
+            }
+        }
+        if (found || fits(best.attempt, wholeWords)) {
+            best.fits = true;
+            break;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 TextBlock LayoutText(std::string_view text, const engine::TextStyle& style, float pixelsPerUnit,
@@ -145,34 +184,19 @@ TextBlock LayoutText(std::string_view text, const engine::TextStyle& style, floa
     int size = ToPixels(style.fontSize, pixelsPerUnit);
     Attempt attempt;
     if (style.bestFit) {
-        // The largest size in [minSize, maxSize] at which the whole text fits, its words whole
-        // ("122,592K" shrinks rather than leave its "K" on a line of its own); failing that, the
-        // largest at which it fits at all; the smallest if none does.
         int low = ToPixels(std::min(style.minSize, style.maxSize), pixelsPerUnit);
         int high = ToPixels(std::max(style.minSize, style.maxSize), pixelsPerUnit);
-        auto fits = [&](const Attempt& a, bool wholeWords) {
-            return a.Height() <= rectHeight + 0.5f && a.widest <= rectWidth + 0.5f &&
-                   !(wholeWords && a.splitAWord);
-        };
-        size = low;
-        attempt = Try(text, style, measure, low, rectWidth);
-        for (bool wholeWords : {true, false}) {
-            int from = low, to = high;
-            bool found = false;
-            while (from < to) {
-                int mid = (from + to + 1) / 2;
-                Attempt candidate = Try(text, style, measure, mid, rectWidth);
-                if (fits(candidate, wholeWords)) {
-                    from = mid;
-                    size = mid;
-                    attempt = std::move(candidate);
-                    found = true;
-                } else {
-                    to = mid - 1;
-                }
-            }
-            if (found || fits(attempt, wholeWords)) break;
+        Fitted fitted;
+        // A short text reads better on one line a little smaller than broken over two.
+        if (style.oneLineDownTo > 0 && style.horizontalOverflow == HorizontalWrapMode::Wrap) {
+            engine::TextStyle oneLine = style;
+            oneLine.horizontalOverflow = HorizontalWrapMode::Overflow;
+            int from = std::clamp(ToPixels(style.oneLineDownTo, pixelsPerUnit), low, high);
+            fitted = BestFit(text, oneLine, measure, from, high, rectWidth, rectHeight);
         }
+        if (!fitted.fits) fitted = BestFit(text, style, measure, low, high, rectWidth, rectHeight);
+        size = fitted.size;
+        attempt = std::move(fitted.attempt);
     } else {
         attempt = Try(text, style, measure, size, rectWidth);
     }

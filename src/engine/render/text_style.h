@@ -41,6 +41,9 @@ struct TextStyle {
     bool bestFit = false;
     float minSize = 10;
     float maxSize = 40;
+    // With best fit and wrapping: the text stays on one line while that needs no size below this
+    // (0: no such preference), and only then wraps.
+    float oneLineDownTo = 0;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
 

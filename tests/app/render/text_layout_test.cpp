@@ -122,6 +122,32 @@ INSTANTIATE_TEST_SUITE_P(
                 10,
                 {"ab", "cd", "ef", "gh", "ij"}}));
 
+TEST(TextLayoutOneLine, AShortTextStaysOnOneLineWhileThatNeedsNoSizeBelowTheGivenOne) {
+    // "sell cars now" in 100 x 60: wrapped, 20 px fits as "sell cars" / "now"; on one line, 15 px.
+    struct Case {
+        float oneLineDownTo;
+        int size;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {0, 20, {"sell cars", "now"}},   // no preference: the largest size, wrapped
+        {14, 15, {"sell cars now"}},     // one line at 15 is no smaller than allowed
+        {16, 20, {"sell cars", "now"}},  // one line would need 15: it wraps instead
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.oneLineDownTo);
+        FixedWidth measure;
+        TextStyle style;
+        style.bestFit = true;
+        style.minSize = 4;
+        style.maxSize = 20;
+        style.oneLineDownTo = c.oneLineDownTo;
+        TextBlock block = LayoutText("sell cars now", style, 1, 100, 60, measure);
+        EXPECT_EQ(block.pixelSize, c.size);
+        EXPECT_EQ(Lines(block), c.lines);
+    }
+}
+
 struct AlignCase {
     TextAnchor anchor;
     float x, top;
