@@ -97,11 +97,14 @@ void LoadGeneral(GameData& data, GameController& gc) {
     gc.SetLifetimeEarnings(lifetime);
 
     const std::size_t levels = gc.carsBought.size();
+    // A list with a count for every level of the catalogue was written by this game: its zeros are
+    // levels never bought (a new area's gift cars are no purchases), not missing counts.
+    const bool countsEveryLevel = data.carsBought.size() == levels;
     FitToCatalogue(data.carsBought, levels, "carsBought");
     FitToCatalogue(data.discountCars, gc.carDiscountCounter.size(), "discountCars");
     // A save without purchase counts spreads the cars owned over the lower levels, so prices do not
     // start again from the bottom.
-    if (!data.carsBought.empty() && data.carsBought[0] == 0) {
+    if (!countsEveryLevel && !data.carsBought.empty() && data.carsBought[0] == 0) {
         const std::int32_t a = data.highestCarLevel - 3;
         if (a < 1) {
             data.carsBought[0] = data.currentCarsOwned;

@@ -149,5 +149,24 @@ TEST_F(AreasRun, LeavingForTheOtherAreaAndComingBackPaysTheTimeInFull) {
     EXPECT_NEAR(Amount(s["lifetime"]) - left, r * 600, 60);
 }
 
+TEST_F(AreasRun, ANewSecondAreaSellsItsFirstCarAtTheSamePriceAfterARestart) {
+    Start();
+    game::LevelManager::Instance->DebugMethod();  // both areas open
+    Run("frames 1");
+    Run("area 1");
+    Run("seconds 2");
+    nlohmann::json s = State();
+    ASSERT_EQ(s["scene"], "A2_Main");
+    ASSERT_EQ(s["carsOwned"], 4) << "the four gift cars, none bought";
+    const double price = Amount(s["bestCarPrice"]);
+
+    Run("restart");
+    Run("area 1");
+    Run("seconds 2");
+    s = State();
+    ASSERT_EQ(s["scene"], "A2_Main");
+    EXPECT_DOUBLE_EQ(Amount(s["bestCarPrice"]), price) << "gift cars are no purchases";
+}
+
 }  // namespace
 }  // namespace scenario

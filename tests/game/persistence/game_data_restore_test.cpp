@@ -178,6 +178,23 @@ TEST(SaveRestore, ASaveWithoutPurchaseCountsSpreadsTheCarsOwnedOverTheLowerLevel
     }
 }
 
+TEST(SaveRestore, ASaveWithACountForEveryLevelKeepsItsCountsEvenWithNoneOfTheFirstLevel) {
+    const std::vector<std::vector<int>> cases = {
+        {0, 0, 0, 0, 0, 0, 0, 0},  // nothing bought yet: the cars owned came as gifts or crates
+        {0, 5, 3, 0, 0, 0, 0, 0},  // the first level never bought, the others counted
+    };
+    for (const auto& counts : cases) {
+        Playfield field;
+        ASSERT_EQ(field.gc->LevelCount(), static_cast<int>(counts.size()));
+        GameData record;
+        record.highestCarLevel = 7;
+        record.currentCarsOwned = 7;
+        record.carsBought = counts;
+        Restore(record);
+        EXPECT_EQ(field.gc->carsBought, counts);
+    }
+}
+
 TEST(SaveRestore, TheFullRestoreMovesTheSpeedUpAndTheFreeSpinByTheTimeSinceTheSave) {
     const struct {
         double ageSeconds;  // negative: the save lies in the future (the clock was put back)
