@@ -95,10 +95,11 @@ void GameController::CompletedHypermodeAdWatch() {
     if (hypermodeCanvasObject) hypermodeCanvasObject->SetActive(true);
     hypermodeIndicatorTimer = 0;
     notificationReason = NotificationReason::None;
-    if (TQ_AdController::Instance && TQ_AdController::Instance->withHypermodeAnimation) {
+    // The banner fades by its own animation: a speed-up the save brought back shows it too, so it
+    // plays every time, or the banner would stay over the track; only a video's start sounds.
+    if (TQ_AdController::Instance && TQ_AdController::Instance->withHypermodeAnimation)
         StartCoroutine(HyperSounds());
-        engine::DORestartAllById(world(), "HyperModeCanvas");
-    }
+    engine::DORestartAllById(world(), "HyperModeCanvas");
 }
 
 engine::Routine GameController::HyperSounds() {

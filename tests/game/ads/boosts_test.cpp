@@ -9,6 +9,7 @@
 #include "engine/loop/headless_loop.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ads/advertising.h"
@@ -165,6 +166,22 @@ TEST(BoostsResume, ASpeedUpTheSaveBroughtBackRunsOnFromItsFirstFrameWithoutTheVi
     EXPECT_TRUE(canvas->activeSelf());
     EXPECT_TRUE(device.analytics.sent.empty()) << "no video, no video report";
     EXPECT_TRUE(device.haptics.feedbacks.empty());
+}
+
+TEST(BoostsResume, TheBannerOfASpeedUpTheSaveBroughtBackFadesAwayAsAfterAVideo) {
+    testing_support::Playfield field;
+    field.world.Destroy(&field.boosts->gameObject());
+    field.loop.Frames(1);
+    auto* boosts = field.world.CreateObject("Boosts")->AddComponent<game::TQ_AdController>();
+    engine::GameObject* banner = field.gc->hypermodeCanvasObject.get();
+    boosts->SetCurrHypermodeDuration(80);  // as the save loads it
+    field.loop.Frames(1);
+    ASSERT_TRUE(banner->activeSelf()) << "it announces the speed-up running on";
+    field.loop.Seconds(3);
+    const auto* group = banner->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_FLOAT_EQ(group->alpha(), 0) << "not left over the track for the rest of the game";
+    EXPECT_FALSE(boosts->CanUseHyperMode()) << "the speed-up itself runs on";
 }
 
 // ---- the doubler ----
