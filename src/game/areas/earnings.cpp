@@ -26,6 +26,24 @@ float SaneSpeedUpSeconds(float seconds) {
     return std::isfinite(seconds) ? std::clamp(seconds, 0.0f, 300.0f) : 0.0f;
 }
 
+double Span(const LevelData& earlier, const LevelData& later) {
+    return later.Moment().SecondsSince(earlier.Moment());
+}
+
+// From a focus gain to a focus loss the app was open; any other span is idle from three minutes on.
+bool Idle(const LevelData& earlier, const LevelData& later) {
+    return !(earlier.focus && !later.focus) && Span(earlier, later) >= kIdleThresholdSeconds;
+}
+
+// The entries after `first` and before the last can go: every span from `first` on counts as the
+// span over them all does.
+bool InnerEntriesReadAsOneSpan(const std::vector<LevelData>& list, std::size_t first) {
+    const bool idle = Idle(list[first], list.back());
+    for (std::size_t i = first + 1; i < list.size(); ++i)
+        if (Idle(list[i - 1], list[i]) != idle) return false;
+    return true;
+}
+
 }  // namespace
 
 Earnings ReadEarnings(const LevelDataCollection& log) {
@@ -34,16 +52,26 @@ Earnings ReadEarnings(const LevelDataCollection& log) {
     for (std::size_t i = 1; i < log.list.size(); ++i) {
         const LevelData& earlier = log.list[i - 1];
         const LevelData& later = log.list[i];
-        const double span = later.Moment().SecondsSince(earlier.Moment());
-        if (earlier.focus && !later.focus)
-            earnings.totalActiveSeconds += span;
-        else if (span >= kIdleThresholdSeconds)
-            earnings.totalIdleSeconds += span;
-        else
-            earnings.totalActiveSeconds += span;
+        const double span = Span(earlier, later);
+        (Idle(earlier, later) ? earnings.totalIdleSeconds : earnings.totalActiveSeconds) += span;
         LogPair(earlier, later, span);
     }
     return earnings;
+}
+
+void CompactLog(LevelDataCollection& log) {
+    std::vector<LevelData>& list = log.list;
+    // The last three entries, then the last four (a switch away and back between two spans of play).
+    while (true) {
+        const std::size_t n = list.size();
+        if (n >= 3 && InnerEntriesReadAsOneSpan(list, n - 3)) {
+            list.erase(list.end() - 2);
+        } else if (n >= 4 && InnerEntriesReadAsOneSpan(list, n - 4)) {
+            list.erase(list.end() - 3, list.end() - 1);
+        } else {
+            return;
+        }
+    }
 }
 
 Value IdleEarningsFor(long long minutes, Value perSecond, float timeCapInMinutes, float idleMultiplier) {

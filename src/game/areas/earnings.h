@@ -29,6 +29,12 @@ inline constexpr double kIdleThresholdSeconds = 180;
 // time, as it is counted.
 Earnings ReadEarnings(const LevelDataCollection& log);
 
+// Drops entries at the end of the log that no reading can tell from one span over them: where every
+// span from an entry to the last counts the same way (active or idle), and so does the span from
+// that entry to the last. An area left behind thus keeps a short log however often the app gains
+// and loses focus meanwhile (each save writes it whole), and still reads as before.
+void CompactLog(LevelDataCollection& log);
+
 // Whole minutes away: the first minute pays `idleMultiplier` x a minute's income, a stay at the cap
 // half that on average, and minutes past `timeCapInMinutes` nothing more. No minutes (or fewer than
 // none, the clock put back) pay nothing.

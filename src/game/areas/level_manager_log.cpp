@@ -44,7 +44,10 @@ void LevelManager::FocusChanged(bool focus) {
     const platform::DateTime now = ClockService::Now();
     for (auto& [scene, collection] : levelSaveData.levelData) {
         const LevelSetting* setting = GetLevelSettingByName(scene);
-        if (setting && setting->unlocked) collection.list.emplace_back(now, focus);
+        if (setting && setting->unlocked) {
+            collection.list.emplace_back(now, focus);
+            CompactLog(collection);
+        }
     }
     if (focus) return;
     // The log goes to its file when the app leaves; the gains reach it with the next loss.

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+
 #include "support/log_capture.h"
 
 namespace {
@@ -54,6 +57,40 @@ TEST(AreaLog, AClockPutBackLowersTheActiveTimeInsteadOfPayingIdleTime) {
     Earnings e = game::ReadEarnings(area);
     EXPECT_DOUBLE_EQ(e.totalActiveSeconds, -3600);
     EXPECT_DOUBLE_EQ(e.totalIdleSeconds, 0);
+}
+
+// Every focus change goes into the log of each area not on screen; a compacted log must read as the
+// whole one would.
+TEST(AreaLog, ACompactedLogReadsAsTheWholeLogWouldAndStaysShortWhileThePlayerSwitchesAway) {
+    testing_support::LogCapture log;
+    std::mt19937 random(5);
+    // Gaps of every kind: a quick switch away, a long play, a close of hours, a clock put back.
+    const int gaps[] = {5, 40, 170, 179, 180, 181, 900, 7200, 40000, -30, -3600};
+    for (int round = 0; round < 40; ++round) {
+        LevelDataCollection whole, compacted;
+        DateTime moment(2026, 3, 14, 10, 0, 0);
+        bool focus = round % 2 == 0;
+        for (int i = 0; i < 60; ++i) {
+            moment = moment.AddSeconds(gaps[random() % std::size(gaps)]);
+            if (random() % 5 != 0) focus = !focus;  // mostly alternating, as the app reports them
+            whole.list.emplace_back(moment, focus);
+            compacted.list.emplace_back(moment, focus);
+            game::CompactLog(compacted);
+        }
+        const Earnings a = game::ReadEarnings(whole), b = game::ReadEarnings(compacted);
+        EXPECT_NEAR(b.totalActiveSeconds, a.totalActiveSeconds, 1e-6) << "round " << round;
+        EXPECT_NEAR(b.totalIdleSeconds, a.totalIdleSeconds, 1e-6) << "round " << round;
+        EXPECT_EQ(compacted.list.back().dateTimeString, whole.list.back().dateTimeString)
+            << "the next reading starts where the whole log ends";
+    }
+
+    // A day of switching to another window and back every few minutes, in the log of an area left.
+    LevelDataCollection area{{At(9, 0, false)}, 0};
+    for (int minute = 1; minute < 24 * 60; ++minute) {
+        area.list.push_back(At(9 + minute / 120, (minute / 2) % 60, minute % 2 == 1, minute % 2 * 20));
+        game::CompactLog(area);
+    }
+    EXPECT_LE(area.list.size(), 4u);
 }
 
 struct IdleCase {
