@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <system_error>
 
 namespace platform {
 namespace {
@@ -30,10 +31,12 @@ std::string TimeStamp() {
 
 }  // namespace
 
-LogFile::LogFile(const std::filesystem::path& dataFolder) : file_(dataFolder / kFileName) {
-    do fd_ = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    while (fd_ < 0 && errno == EINTR);
-    if (fd_ < 0) {
+LogFile::LogFile(const std::filesystem::path& dataFolder, std::uintmax_t keepBytes)
+    : file_(dataFolder / kFileName), keepBytes_(keepBytes) {
+    std::error_code error;
+    if (const std::uintmax_t size = std::filesystem::file_size(file_, error); !error && size >= keepBytes_)
+        movesAside_ = MoveAside();
+    if (!Open()) {
         engine::Log::Warning("Log file \"" + file_.string() + "\" cannot be opened (" + std::strerror(errno) +
                              "); the game goes on without it");
         return;
@@ -47,7 +50,29 @@ LogFile::~LogFile() {
     if (fd_ >= 0) ::close(fd_);
 }
 
+bool LogFile::Open() {
+    do fd_ = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    while (fd_ < 0 && errno == EINTR);
+    if (fd_ < 0) return false;
+    std::error_code error;
+    size_ = std::filesystem::file_size(file_, error);
+    if (error) size_ = 0;
+    return true;
+}
+
+// Reporting through the log would come straight back here: a failure is said on stderr, and the
+// lines go on into the file as it is.
+bool LogFile::MoveAside() {
+    std::error_code error;
+    std::filesystem::rename(file_, std::filesystem::path(file_).replace_filename(kEarlierFileName), error);
+    if (!error) return true;
+    std::fprintf(stderr, "[warning] Log file \"%s\" cannot be moved aside (%s); it grows on\n", file_.c_str(),
+                 error.message().c_str());
+    return false;
+}
+
 void LogFile::Append(engine::LogLevel level, std::string_view text) {
+    if (fd_ < 0) return;
     std::string line = TimeStamp();
     line += " [";
     line += engine::LogLevelName(level);
@@ -70,7 +95,16 @@ void LogFile::Append(engine::LogLevel level, std::string_view text) {
             return;
         }
         rest.remove_prefix(static_cast<size_t>(written));
+        size_ += static_cast<std::uintmax_t>(written);
     }
+    if (size_ < keepBytes_ || !movesAside_) return;
+    ::close(fd_);
+    fd_ = -1;
+    movesAside_ = MoveAside();
+    if (!Open())
+        std::fprintf(stderr,
+                     "[warning] Log file \"%s\" cannot be opened again (%s); further lines are lost\n",
+                     file_.c_str(), std::strerror(errno));
 }
 
 }  // namespace platform

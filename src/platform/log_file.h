@@ -1,7 +1,10 @@
 #pragma once
 // Keeps a record of the game's log in "carmerge.log" in the data folder, so a player's report can come
 // with what happened. Every line is appended while the LogFile lives; the game goes on without it when
-// the file cannot be opened.
+// the file cannot be opened. A file that has grown to `keepBytes` (at start or while the game runs)
+// becomes "carmerge.log.1", replacing the one before, and a new file starts: a game left open for days
+// keeps at most two files' worth.
+#include <cstdint>
 #include <filesystem>
 
 #include "engine/core/log.h"
@@ -11,8 +14,10 @@ namespace platform {
 class LogFile {
   public:
     static constexpr const char* kFileName = "carmerge.log";
+    static constexpr const char* kEarlierFileName = "carmerge.log.1";
+    static constexpr std::uintmax_t kKeepBytes = 4 << 20;  // a day or two of play
 
-    explicit LogFile(const std::filesystem::path& dataFolder);
+    explicit LogFile(const std::filesystem::path& dataFolder, std::uintmax_t keepBytes = kKeepBytes);
     ~LogFile();
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;
@@ -22,8 +27,13 @@ class LogFile {
 
   private:
     void Append(engine::LogLevel level, std::string_view text);
+    bool Open();
+    bool MoveAside();  // false (said on stderr) when the file cannot be renamed: it then grows on
 
     std::filesystem::path file_;
+    std::uintmax_t keepBytes_;
+    std::uintmax_t size_ = 0;
+    bool movesAside_ = true;
     int fd_ = -1;
     bool reportedWriteFailure_ = false;
     // Declared last so the sink is gone before the file closes.

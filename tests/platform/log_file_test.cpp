@@ -68,6 +68,28 @@ TEST_F(LogFileTest, AppendsToTheFileOfEarlierRunsAndStopsWhenClosed) {
     EXPECT_NE(lines[1].find("second run"), std::string::npos);
 }
 
+TEST_F(LogFileTest, AFullFileMovesAsideToTheOneBeforeSoTheLogStaysBounded) {
+    const fs::path before = folder.path() / "carmerge.log.1";
+    {
+        LogFile file(folder.path(), 200);
+        for (int i = 0; i < 10; ++i) engine::Log::Info("line " + std::to_string(i) + " of a long session");
+    }
+    // Each line is about 50 bytes: the file moved aside while the game ran, as often as it filled.
+    ASSERT_TRUE(fs::exists(before));
+    EXPECT_LE(fs::file_size(LogPath()), 200u);
+    EXPECT_LE(fs::file_size(before), 250u) << "only the one before is kept";
+    EXPECT_NE(Lines(LogPath()).back().find("line 9 of"), std::string::npos) << "the newest lines at hand";
+
+    // A file left full by an earlier run moves aside as the game starts.
+    std::ofstream(LogPath(), std::ios::app) << std::string(300, 'x') << "\n";
+    {
+        LogFile file(folder.path(), 200);
+        engine::Log::Info("next run");
+    }
+    EXPECT_EQ(Lines(before).back(), std::string(300, 'x'));
+    EXPECT_EQ(Lines(LogPath()).size(), 1u);
+}
+
 TEST_F(LogFileTest, AFileThatCannotBeOpenedCostsOneWarningAndNothingElse) {
     LogFile file(folder.path() / "missing");
     EXPECT_FALSE(file.IsOpen());
