@@ -1,15 +1,11 @@
 #include "platform/log_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
-#include <system_error>
 
 namespace platform {
 namespace {
@@ -32,13 +28,13 @@ std::string TimeStamp() {
 }  // namespace
 
 LogFile::LogFile(const std::filesystem::path& dataFolder, std::uintmax_t keepBytes)
-    : file_(dataFolder / kFileName), keepBytes_(keepBytes) {
-    std::error_code error;
-    if (const std::uintmax_t size = std::filesystem::file_size(file_, error); !error && size >= keepBytes_)
-        movesAside_ = MoveAside();
-    if (!Open()) {
-        engine::Log::Warning("Log file \"" + file_.string() + "\" cannot be opened (" + std::strerror(errno) +
-                             "); the game goes on without it");
+    : file_(dataFolder / kFileName, keepBytes,
+            [this](BoundedAppendFile::Trouble trouble, const std::string& reason) {
+                Complain(trouble, reason);
+            }) {
+    if (!file_.Open()) {
+        engine::Log::Warning("Log file \"" + FilePath().string() + "\" cannot be opened (" +
+                             std::strerror(errno) + "); the game goes on without it");
         return;
     }
     subscription_ =
@@ -47,64 +43,37 @@ LogFile::LogFile(const std::filesystem::path& dataFolder, std::uintmax_t keepByt
 
 LogFile::~LogFile() {
     subscription_ = {};
-    if (fd_ >= 0) ::close(fd_);
 }
 
-bool LogFile::Open() {
-    do fd_ = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    while (fd_ < 0 && errno == EINTR);
-    if (fd_ < 0) return false;
-    std::error_code error;
-    size_ = std::filesystem::file_size(file_, error);
-    if (error) size_ = 0;
-    return true;
-}
-
-// Reporting through the log would come straight back here: a failure is said on stderr, and the
-// lines go on into the file as it is.
-bool LogFile::MoveAside() {
-    std::error_code error;
-    std::filesystem::rename(file_, std::filesystem::path(file_).replace_filename(kEarlierFileName), error);
-    if (!error) return true;
-    std::fprintf(stderr, "[warning] Log file \"%s\" cannot be moved aside (%s); it grows on\n", file_.c_str(),
-                 error.message().c_str());
-    return false;
+void LogFile::Complain(BoundedAppendFile::Trouble trouble, const std::string& reason) {
+    const char* file = FilePath().c_str();
+    switch (trouble) {
+        case BoundedAppendFile::Trouble::kCannotMoveAside:
+            std::fprintf(stderr, "[warning] Log file \"%s\" cannot be moved aside (%s); it grows on\n", file,
+                         reason.c_str());
+            break;
+        case BoundedAppendFile::Trouble::kCannotWrite:
+            if (reportedWriteFailure_) break;  // once
+            std::fprintf(stderr, "[warning] Log file \"%s\" cannot be written (%s); further lines are lost\n",
+                         file, reason.c_str());
+            reportedWriteFailure_ = true;
+            break;
+        case BoundedAppendFile::Trouble::kCannotReopen:
+            std::fprintf(stderr,
+                         "[warning] Log file \"%s\" cannot be opened again (%s); further lines are lost\n",
+                         file, reason.c_str());
+            break;
+    }
 }
 
 void LogFile::Append(engine::LogLevel level, std::string_view text) {
-    if (fd_ < 0) return;
     std::string line = TimeStamp();
     line += " [";
     line += engine::LogLevelName(level);
     line += "] ";
     line += text;
     line += '\n';
-    // One write per line: with O_APPEND a line is never split by another writer to the same file.
-    std::string_view rest = line;
-    while (!rest.empty()) {
-        const ssize_t written = ::write(fd_, rest.data(), rest.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            // Reporting through the log would come straight back here; say it once, on stderr.
-            if (!reportedWriteFailure_) {
-                std::fprintf(stderr,
-                             "[warning] Log file \"%s\" cannot be written (%s); further lines are lost\n",
-                             file_.c_str(), std::strerror(errno));
-                reportedWriteFailure_ = true;
-            }
-            return;
-        }
-        rest.remove_prefix(static_cast<size_t>(written));
-        size_ += static_cast<std::uintmax_t>(written);
-    }
-    if (size_ < keepBytes_ || !movesAside_) return;
-    ::close(fd_);
-    fd_ = -1;
-    movesAside_ = MoveAside();
-    if (!Open())
-        std::fprintf(stderr,
-                     "[warning] Log file \"%s\" cannot be opened again (%s); further lines are lost\n",
-                     file_.c_str(), std::strerror(errno));
+    file_.Append(line);
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "platform/bounded_append_file.h"
 
 namespace platform {
 
@@ -22,19 +23,15 @@ class LogFile {
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;
 
-    bool IsOpen() const { return fd_ >= 0; }
-    const std::filesystem::path& FilePath() const { return file_; }
+    bool IsOpen() const { return file_.IsOpen(); }
+    const std::filesystem::path& FilePath() const { return file_.FilePath(); }
 
   private:
     void Append(engine::LogLevel level, std::string_view text);
-    bool Open();
-    bool MoveAside();  // false (said on stderr) when the file cannot be renamed: it then grows on
+    // Reporting through the log would come straight back here: troubles are said on stderr.
+    void Complain(BoundedAppendFile::Trouble trouble, const std::string& reason);
 
-    std::filesystem::path file_;
-    std::uintmax_t keepBytes_;
-    std::uintmax_t size_ = 0;
-    bool movesAside_ = true;
-    int fd_ = -1;
+    BoundedAppendFile file_;
     bool reportedWriteFailure_ = false;
     // Declared last so the sink is gone before the file closes.
     engine::Log::Subscription subscription_;

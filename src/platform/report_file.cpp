@@ -1,8 +1,5 @@
 #include "platform/report_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -23,17 +20,32 @@ std::string TimeStamp(DateTime t) {
 
 }  // namespace
 
-ReportFile::ReportFile(const std::filesystem::path& dataFolder, const Clock& clock)
-    : file_(dataFolder / kFileName), clock_(clock) {
-    do fd_ = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    while (fd_ < 0 && errno == EINTR);
-    if (fd_ < 0)
-        engine::Log::Warning("Report file \"" + file_.string() + "\" cannot be opened (" +
+ReportFile::ReportFile(const std::filesystem::path& dataFolder, const Clock& clock, std::uintmax_t keepBytes)
+    : file_(dataFolder / kFileName, keepBytes,
+            [this](BoundedAppendFile::Trouble trouble, const std::string& reason) {
+                Complain(trouble, reason);
+            }),
+      clock_(clock) {
+    if (!file_.Open())
+        engine::Log::Warning("Report file \"" + FilePath().string() + "\" cannot be opened (" +
                              std::strerror(errno) + "); reports are not kept");
 }
 
-ReportFile::~ReportFile() {
-    if (fd_ >= 0) ::close(fd_);
+void ReportFile::Complain(BoundedAppendFile::Trouble trouble, const std::string& reason) {
+    const std::string file = "Report file \"" + FilePath().string() + "\" ";
+    switch (trouble) {
+        case BoundedAppendFile::Trouble::kCannotMoveAside:
+            engine::Log::Warning(file + "cannot be moved aside (" + reason + "); it grows on");
+            break;
+        case BoundedAppendFile::Trouble::kCannotWrite:
+            if (reportedWriteFailure_) break;  // once
+            engine::Log::Warning(file + "cannot be written (" + reason + "); further reports are lost");
+            reportedWriteFailure_ = true;
+            break;
+        case BoundedAppendFile::Trouble::kCannotReopen:
+            engine::Log::Warning(file + "cannot be opened again (" + reason + "); further reports are lost");
+            break;
+    }
 }
 
 void ReportFile::DesignEvent(const std::string& eventName) {
@@ -49,25 +61,12 @@ void ReportFile::AttributionEvent(const std::string& eventName) {
 }
 
 void ReportFile::Append(std::string_view kind, const std::string& name, const std::string& parameters) {
-    if (fd_ < 0) return;
+    if (!file_.IsOpen()) return;
     nlohmann::ordered_json entry = {
         {"time", TimeStamp(clock_.Now())}, {"kind", kind}, {"name", name}, {"parameters", parameters}};
     // Names come from the game, but a text that is not UTF-8 must not stop the report.
     std::string line = entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
-    // One write per line: with O_APPEND a line is never split by another writer to the same file.
-    std::string_view rest = line;
-    while (!rest.empty()) {
-        const ssize_t written = ::write(fd_, rest.data(), rest.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            if (!reportedWriteFailure_)
-                engine::Log::Warning("Report file \"" + file_.string() + "\" cannot be written (" +
-                                     std::strerror(errno) + "); further reports are lost");
-            reportedWriteFailure_ = true;
-            return;
-        }
-        rest.remove_prefix(static_cast<size_t>(written));
-    }
+    file_.Append(line);
 }
 
 }  // namespace platform

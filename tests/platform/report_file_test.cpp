@@ -56,4 +56,21 @@ TEST(ReportFileTest, AFolderThatCannotBeWrittenLosesTheReportsNotTheGame) {
     reports.EventReport("user_level", "level=2");
 }
 
+TEST(ReportFileTest, AFullFileMovesAsideSoTheReportsStayBounded) {
+    testing_support::TempFolder folder;
+    platform::ManualClock clock(platform::DateTime(2025, 1, 1));
+    {
+        platform::ReportFile reports(folder.path(), clock, 300);
+        for (int i = 0; i < 11; ++i) reports.EventReport("user_level", "level=" + std::to_string(i));
+    }
+    const std::filesystem::path now = folder.path() / "reports.jsonl",
+                                before = folder.path() / "reports.jsonl.1";
+    ASSERT_TRUE(std::filesystem::exists(before));
+    EXPECT_LE(std::filesystem::file_size(now), 300u);
+    EXPECT_LE(std::filesystem::file_size(before), 400u) << "only the one before is kept";
+    ASSERT_FALSE(Lines(now).empty());
+    EXPECT_EQ(Lines(now).back()["parameters"], "level=10") << "the newest reports at hand";
+    EXPECT_FALSE(Lines(before).empty());
+}
+
 }  // namespace
