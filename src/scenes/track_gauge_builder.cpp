@@ -38,8 +38,9 @@ struct GaugeLayout {
     UiPlace countText{{0.5f, 1}, {0, -34}, {60, 64}};
     float countFont = 22;
     UiPlace countBar{{0.5f, 1}, {0, -34}, {26, 2.5f}};
-    UiPlace countCaption{{0.5f, 1}, {0, -82}, {80, 20}};
+    UiPlace countCaption{{0.5f, 1}, {0, -89}, {80, 34}};  // room for two lines below the count
     float countCaptionFont = 13;
+    float countCaptionOneLineDownTo = 11;  // "ON TRACK" on one line, "AUF DER STRECKE" on two
     // The full-track sign.
     Vec2 sign{160, 112};
     float signScale = 0.8f * kWorldCanvasScale;  // world units per canvas unit
@@ -120,7 +121,8 @@ void BuildPlacesCount(engine::World& world, GameObject& column, game::RaceContro
     barImage->preserveAspect = false;
     barImage->raycastTarget = false;
     GameObject* caption = MakeUi(world, "OnTrack", &count->transform(), kLayout.countCaption);
-    AddLabel(*caption, "ON TRACK", kLayout.countCaptionFont, TextAnchor::MiddleCenter, {1, 1, 1, 0.9f});
+    AddLabel(*caption, "ON TRACK", kLayout.countCaptionFont, TextAnchor::MiddleCenter, {1, 1, 1, 0.9f})
+        ->style.oneLineDownTo = kLayout.countCaptionOneLineDownTo;
 }
 
 // The sign in the infield: the places filled over the places, and the bonus a full track pays
