@@ -1,8 +1,13 @@
 #include "app/automation/game_commands.h"
 
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
 #include "engine/input/keyboard.h"
 #include "engine/scene/world.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/wheel_scroll.h"
 
 namespace app {
 
@@ -18,6 +23,9 @@ GameCommands::GameCommands(AutomationSession& session, std::function<bool()> scr
                        [this](const CommandArgs& a) { return Tap(a); });
     session.AddCommand("drag", "drag FROM TO      drag the car of spot:I to spot:J, start or sell",
                        [this](const CommandArgs& a) { return Drag(a); });
+    session.AddCommand("wheel",
+                       "wheel TARGET N    turn the mouse wheel N notches over it (minus: down the list)",
+                       [this](const CommandArgs& a) { return Wheel(a); });
     session.AddCommand("type", "type TARGET TEXT  tap an input field, type the text over it and press Enter",
                        [this](const CommandArgs& a) { return Type(a); });
     session.AddCommand("state", "state             the game's state as JSON", [this](const CommandArgs& a) {
@@ -70,6 +78,26 @@ CommandResult GameCommands::Type(const CommandArgs& args) {
     field->SetText("");  // typed over, as a tester selects all first
     keyboard.Type(text);
     keyboard.Press(engine::Key::Enter);
+    return CommandResult::Ok();
+}
+
+CommandResult GameCommands::Wheel(const CommandArgs& args) {
+    float notches = 0;
+    try {
+        size_t used = 0;
+        if (args.size() == 2) notches = std::stof(args[1], &used);
+        if (args.size() != 2 || used != args[1].size() || !std::isfinite(notches))
+            throw std::invalid_argument("");
+    } catch (const std::exception&) {
+        return CommandResult::Error("wheel needs a target and notches, such as: wheel shop-list -3");
+    }
+    Resolved target = sections_.Resolve(args[0], TargetUse::Press);
+    if (!target.object) return CommandResult::Error(target.error);
+    if (std::string why = NoInputReason(); !why.empty()) return CommandResult::Error(why);
+    engine::Vec2 at = pointer_.pointer().WorldToScreen(target.object->transform().position());
+    if (!engine::ScrollWheelAt(session_.world(), at, {0, notches}))
+        return CommandResult::Error("no list to scroll under '" + args[0] + "'");
+    session_.loop().Frames(1);
     return CommandResult::Ok();
 }
 

@@ -22,6 +22,7 @@ class GameCommands {
 
   private:
     CommandResult Tap(const CommandArgs& args);
+    CommandResult Wheel(const CommandArgs& args);
     CommandResult Drag(const CommandArgs& args);
     CommandResult Type(const CommandArgs& args);
     CommandResult PressMissed(const std::string& target) const;

@@ -18,6 +18,7 @@
 #include "engine/input/pointer_input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
+#include "engine/ui/wheel_scroll.h"
 #include "platform/preferences.h"
 
 namespace app {
@@ -249,6 +250,11 @@ engine::Vec2 GameWindow::MouseToField(int x, int y) const {
     return letterbox_.WindowToField(pixel);
 }
 
+bool GameWindow::InField(engine::Vec2 point) const {
+    return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(letterbox_.width) &&
+           point.y < static_cast<float>(letterbox_.height);
+}
+
 void GameWindow::ReleasePointer() {
     if (!pointerHeld_) return;
     pointerHeld_ = false;
@@ -271,6 +277,18 @@ void GameWindow::PostMouseButton(int x, int y, bool pressed) {
     e.button.state = pressed ? SDL_PRESSED : SDL_RELEASED;
     e.button.x = x;
     e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
+void GameWindow::PostMouseWheel(int x, int y, float notches) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.windowID = window_ ? SDL_GetWindowID(window_) : 0;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    e.wheel.y = static_cast<Sint32>(notches);
+    e.wheel.preciseY = notches;
+    e.wheel.mouseX = x;
+    e.wheel.mouseY = y;
     SDL_PushEvent(&e);
 }
 
@@ -342,9 +360,7 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
             {
                 engine::Vec2 point = MouseToField(event.button.x, event.button.y);
                 // A press on the bars beside the field touches nothing.
-                if (point.x < 0 || point.y < 0 || point.x >= static_cast<float>(letterbox_.width) ||
-                    point.y >= static_cast<float>(letterbox_.height))
-                    break;
+                if (!InField(point)) break;
                 if (adverts_.TakePress(point, letterbox_)) break;
                 pointerHeld_ = true;
                 lastPointer_ = point;
@@ -355,6 +371,17 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
             if (!pointerHeld_) break;
             lastPointer_ = MouseToField(event.motion.x, event.motion.y);
             world_.Service<engine::PointerInput>().MoveTo(lastPointer_);
+            break;
+        case SDL_MOUSEWHEEL:
+            if (lifecycle_.inBackground() || adverts_.Showing()) break;
+            {
+                engine::Vec2 point = MouseToField(event.wheel.mouseX, event.wheel.mouseY);
+                if (!InField(point)) break;
+                // Precise amounts, so a touchpad's small steps scroll smoothly too.
+                float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                engine::ScrollWheelAt(world_, point,
+                                      {flip * event.wheel.preciseX, flip * event.wheel.preciseY});
+            }
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT || !pointerHeld_) break;

@@ -76,6 +76,8 @@ class GameWindow {
     void PostWindowEvent(WindowEvent event);
     // The same for the left mouse button going down or up at a window point.
     void PostMouseButton(int x, int y, bool pressed);
+    // And for the mouse wheel turned by `notches` (positive away from the player) at a window point.
+    void PostMouseWheel(int x, int y, float notches);
     void ToggleFullscreen();
 
     // Called once when the player closes the window, before the loop ends.
@@ -97,6 +99,7 @@ class GameWindow {
     void PressKey(int sdlKey);
     void UpdateLetterbox();
     engine::Vec2 MouseToField(int x, int y) const;
+    bool InField(engine::Vec2 point) const;
     void ReleasePointer();
     void DrawFrame();
     void RememberPlace();

@@ -323,4 +323,14 @@ void ShopPopupController::ScrollRowIntoView(int row) {
         if (auto* rect = object->GetComponent<engine::RectTransform>()) scroll->ScrollIntoView(*rect);
 }
 
+engine::GameObject* ShopPopupController::ListObject() const {
+    engine::ScrollRect* scroll = scroll_.get();
+    return scroll ? &scroll->gameObject() : nullptr;
+}
+
+float ShopPopupController::ListPosition() const {
+    engine::ScrollRect* scroll = scroll_.get();
+    return scroll ? scroll->verticalNormalizedPosition() : 1;
+}
+
 }  // namespace game

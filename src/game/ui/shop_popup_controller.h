@@ -80,6 +80,9 @@ class ShopPopupController : public engine::SceneSingleton<ShopPopupController> {
     engine::GameObject* FreeCarButton(int row) const;
     // Scrolls the list so that the whole row shows (what a player does before pressing in it).
     void ScrollRowIntoView(int row);
+    // The scrolling list, and where it stands: 1 at its top, 0 at its bottom.
+    engine::GameObject* ListObject() const;
+    float ListPosition() const;
 
     // The highest level the shop sells as the game controller and the cars ask for it: the
     // scene's shop decides, or the default rule where the scene has none.

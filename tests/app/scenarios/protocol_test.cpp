@@ -35,7 +35,7 @@ TEST_F(Protocol, StateHasTheReadmesKeysInItsOrder) {
         R"({"index":0,"unlocked":true,"taken":true,"car":{"level":0,"racing":false,"wrapped":false,"merging":false}})");
     EXPECT_EQ(s["spots"][1]["car"], nullptr);
     EXPECT_EQ(s["save"].dump(), R"({"file":"data.txt","onDisk":false,"loaded":true,"savedAt":null})");
-    EXPECT_EQ(Keys(s["shop"]), (std::vector<std::string>{"open", "rows", "badge"}));
+    EXPECT_EQ(Keys(s["shop"]), (std::vector<std::string>{"open", "rows", "badge", "scroll"}));
     EXPECT_EQ(s["shop"]["rows"].size(), 30u) << "a row per car level";
     nlohmann::ordered_json row = s["shop"]["rows"][1];
     EXPECT_EQ(Keys(row), (std::vector<std::string>{"level", "price", "buyable", "overlay", "locked",

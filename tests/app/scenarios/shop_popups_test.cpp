@@ -96,6 +96,26 @@ TEST_F(ShopAndPopups, BuyingFromARowChargesItsPriceAndPlacesTheCar) {
     EXPECT_EQ(State()["spots"][1]["car"]["level"], 0);
 }
 
+TEST_F(ShopAndPopups, TheMouseWheelScrollsTheListWithinItsEnds) {
+    Reach(10);
+    EXPECT_EQ(Run("wheel shop-list -1").text, "error: the shop is not open (tap shop)");
+    Ok("tap shop");
+    auto position = [this] { return State()["shop"]["scroll"].get<double>(); };
+    EXPECT_EQ(position(), 1) << "the list opens at its top";
+    Ok("wheel shop-list 2");
+    EXPECT_EQ(position(), 1) << "nothing above the first row";
+    Ok("wheel shop-list -3");
+    double down = position();
+    EXPECT_LT(down, 1);
+    Ok("wheel shop-list 1");
+    EXPECT_GT(position(), down) << "and back up";
+    Ok("wheel shop-list -1000");
+    EXPECT_NEAR(position(), 0, 1e-4) << "the last row rests at the bottom";
+    EXPECT_TRUE(Run("wheel shop-list").error);
+    EXPECT_TRUE(Run("wheel shop-list lots").error);
+    EXPECT_EQ(Run("wheel speedup -1").text, "error: no list to scroll under 'speedup'");
+}
+
 TEST_F(ShopAndPopups, TheSecondOpeningShowsAnInterstitialUnlessAVideoWasWatchedInTheLast30Seconds) {
     Reach(5);
     Ok("tap shop");

@@ -10,6 +10,11 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/ui_factory.h"
+#include "engine/ui/wheel_scroll.h"
 #include "platform/demo_ad_network.h"
 #include "platform/preferences.h"
 #include "support/log_capture.h"
@@ -140,6 +145,33 @@ TEST_F(GameWindowTest, AnAdvertTakesEveryPressAndItsCloseControlEndsIt) {
     window->PostMouseButton(135, 240, true);
     ASSERT_TRUE(window->RunOnce());
     EXPECT_TRUE(pointer.held()) << "the game takes presses again";
+}
+
+TEST_F(GameWindowTest, TheMouseWheelScrollsTheListUnderThePointer) {
+    // A list over the whole field, its content four screens long.
+    engine::GameObject* canvas = engine::CreateCanvas(world, "Canvas");
+    engine::GameObject* list = engine::CreateUiObject(world, "list", &canvas->transform());
+    auto& listRect = *list->GetComponent<engine::RectTransform>();
+    listRect.SetAnchors({0, 0}, {1, 1});
+    listRect.SetSizeDelta({0, 0});
+    list->AddComponent<engine::Image>();
+    engine::GameObject* content = engine::CreateUiObject(world, "content", &list->transform());
+    auto& contentRect = *content->GetComponent<engine::RectTransform>();
+    contentRect.SetAnchors({0, 1}, {1, 1});
+    contentRect.SetPivot({0.5f, 1});
+    contentRect.SetSizeDelta({0, 4000});
+    auto* scroll = list->AddComponent<engine::ScrollRect>();
+    scroll->content = &contentRect;
+
+    auto window = Open();
+    ASSERT_TRUE(window->ok());
+    ASSERT_TRUE(window->RunOnce());
+    window->PostMouseWheel(135, 240, -2);  // two notches towards the player: down the list
+    ASSERT_TRUE(window->RunOnce());
+    EXPECT_FLOAT_EQ(contentRect.anchoredPosition().y, 2 * engine::kWheelStep);
+    window->PostMouseWheel(135, 240, 1);
+    ASSERT_TRUE(window->RunOnce());
+    EXPECT_FLOAT_EQ(contentRect.anchoredPosition().y, engine::kWheelStep);
 }
 
 TEST_F(GameWindowTest, AWindowWithoutOpenGlDrawsWithTheSoftwareRenderer) {

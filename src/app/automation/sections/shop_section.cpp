@@ -1,6 +1,7 @@
 // `shop`: whether the shop is open, what each row shows (one per car level, from 0 as in `state`)
 // and whether the free-car badge shows on the shop button; `shop-buy:ROW` and `shop-free:ROW`
-// press a row's buy and free-car buttons, scrolling the list to the row first as a player would.
+// press a row's buy and free-car buttons, scrolling the list to the row first as a player would;
+// `shop-list` is the list itself, where it stands (for the mouse wheel).
 // The shop's `close` and `video` (the free-car button that shows) are its popup buttons.
 #include <algorithm>
 #include <memory>
@@ -46,15 +47,17 @@ class ShopSection : public ProtocolSection {
             });
             engine::GameObject* badge = shop->notificationIcon.get();
             out.Set("badge", badge && badge->activeInHierarchy());
+            out.Set("scroll", shop->ListPosition());
         });
     }
 
-    std::vector<std::string> Targets() const override { return {"shop-buy:I", "shop-free:I"}; }
+    std::vector<std::string> Targets() const override { return {"shop-buy:I", "shop-free:I", "shop-list"}; }
 
     Resolved Resolve(const TargetRequest& request) const override {
         game::ShopPopupController* shop = game::ShopPopupController::Instance;
         if (!shop) return Resolved::Refused("this scene has no shop");
         if (!shop->IsOpen()) return Resolved::Refused("the shop is not open (tap shop)");
+        if (request.claim == "shop-list") return Resolved::To(shop->ListObject());
         if (request.index >= shop->RowCount())
             return Resolved::Refused("the shop's rows are 0 to " + std::to_string(shop->RowCount() - 1));
         shop->ScrollRowIntoView(request.index);
