@@ -153,9 +153,10 @@ GameWindow::~GameWindow() {
 }
 
 void GameWindow::PlaceFromPreferences(int& x, int& y, int& width, int& height) const {
-    // The default size shrinks to fit a small display, keeping the field's shape.
     SDL_Rect usable;
-    if (UsableBounds(0, usable) && usable.h > kMinimumHeight && height > usable.h - kDesktopMargin) {
+    bool knowsDisplay = UsableBounds(0, usable);
+    // The default size shrinks to fit a small display, keeping the field's shape.
+    if (knowsDisplay && usable.h > kMinimumHeight && height > usable.h - kDesktopMargin) {
         height = std::max(kMinimumHeight, usable.h - kDesktopMargin);
         width = std::max(kMinimumWidth, height * kFieldAspectWidth / kFieldAspectHeight);
     }
@@ -166,6 +167,17 @@ void GameWindow::PlaceFromPreferences(int& x, int& y, int& width, int& height) c
     if (w >= kMinimumWidth && h >= kMinimumHeight && w <= kLargest && h <= kLargest) {
         width = w;
         height = h;
+    }
+    // A size kept on a larger monitor, too large for this one, shrinks to fit it in its own shape
+    // and opens in the middle: at the old size the buy button and the shop would lie below the
+    // screen's edge. A size that fits stays as the player left it.
+    if (knowsDisplay && (width > usable.w || height > usable.h) && usable.w >= kMinimumWidth &&
+        usable.h - kDesktopMargin >= kMinimumHeight) {
+        double fit = std::min(static_cast<double>(usable.w) / width,
+                              static_cast<double>(usable.h - kDesktopMargin) / height);
+        width = std::max(kMinimumWidth, static_cast<int>(width * fit));
+        height = std::max(kMinimumHeight, static_cast<int>(height * fit));
+        return;
     }
     if (prefs->HasKey(kWindowXKey) && prefs->HasKey(kWindowYKey)) {
         int px = prefs->GetInt(kWindowXKey), py = prefs->GetInt(kWindowYKey);

@@ -246,6 +246,25 @@ TEST_F(GameWindowTest, FullscreenComesBackAfterARestartAndNeverBecomesTheWindowe
     EXPECT_EQ(prefs.GetInt(app::kWindowWidthKey), 360);
 }
 
+TEST_F(GameWindowTest, ARememberedSizeTallerThanTheDisplayShrinksToFitItInItsShape) {
+    // Kept on a taller monitor than this one (SDL's dummy display is 1024 x 768): at that size the
+    // buy button and the shop would open below the bottom of the screen, out of the mouse's reach.
+    testing_support::TempFolder folder;
+    platform::Preferences prefs(folder.path());
+    prefs.SetInt(app::kWindowWidthKey, 844);
+    prefs.SetInt(app::kWindowHeightKey, 1500);
+    prefs.SetInt(app::kWindowXKey, 0);
+    prefs.SetInt(app::kWindowYKey, 0);
+    options.preferences = &prefs;
+    auto window = Open();
+    ASSERT_TRUE(window->ok());
+    ASSERT_TRUE(window->RunOnce());
+    app::Letterbox box = window->letterbox();
+    EXPECT_LE(box.height, 768 - 64) << "room left for the title bar and the desktop's panels";
+    EXPECT_GE(box.height, 600) << "yet as large as fits";
+    EXPECT_NEAR(box.width, box.height * 9 / 16, 1) << "still the field's shape: no bars";
+}
+
 TEST_F(GameWindowTest, ARememberedSizeThatMakesNoSenseIsIgnored) {
     testing_support::TempFolder folder;
     platform::Preferences prefs(folder.path());
