@@ -181,7 +181,9 @@ TEST_F(CardFlip, ThePickedCardTurnsThenTheOtherAndATapOnThePickedOneTakesItsCar)
     EXPECT_EQ(OpenScreens(), 0);
     EXPECT_TRUE(Popups().empty());
     EXPECT_EQ(crate->CarLevel(), picked);
+#ifndef NDEBUG  // the advert bridge writes this line in development builds only
     EXPECT_TRUE(log.Contains("SDKManager.CommonLog eventID = fanpai_normal param = "));
+#endif
     field.loop.Seconds(1.2);
     EXPECT_FALSE(crate->IsWrapped());
 }
